@@ -1,0 +1,121 @@
+#include "data/BitrateCalculator.h"
+
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kReferenceFrameRate = 25.0;
+// Below this frame rate an IPC encoder no longer saves in proportion: each
+// frame dropped saves a tenth of what is left.
+constexpr double kIpcProportionalFloor = 10.0;
+constexpr double kIpcFrameFactor = 0.9;
+// Headroom for protocol overhead and bursts on a shared link.
+constexpr double kUsableShareOfLink = 0.7;
+
+// Sub streams are searched only among the lower resolutions of the tables.
+constexpr int kDvrSubStreamFirstRow = 6;
+constexpr int kIpcSubStreamFirstRowByResolution = 18;
+constexpr int kIpcSubStreamFirstRowByFrameRate = 8;
+
+constexpr int kDvr = 1;
+constexpr int kIpcTableKind = 1;
+constexpr int kDvrTableKind = 2;
+
+} // namespace
+
+BitrateCalculator::BitrateCalculator()
+    : m_encoding(QStringLiteral("H.264"))
+{
+}
+
+void BitrateCalculator::setEncodingType(const QString& encoding)
+{
+    m_encoding = encoding;
+}
+
+double BitrateCalculator::bitrate(int deviceType, const QString& resolution, double frameRate)
+{
+    m_configTables.setEncodingType(m_encoding);
+
+    if (deviceType == kDvr) {
+        // A DVR spends a fifth of its reference rate whatever the frame rate
+        // and the rest in proportion to it.
+        const double d = m_configTables.bitrateFor(resolution, kDvrTableKind);
+        return d / 5 + 4 * d * frameRate / (5 * kReferenceFrameRate);
+    }
+
+    const double d = m_configTables.bitrateFor(resolution, kIpcTableKind);
+    if (frameRate >= kIpcProportionalFloor)
+        return d * frameRate / kReferenceFrameRate;
+    // Below 1 fps the rate stays at the 1 fps rate. std::max passes NaN
+    // through, so a frame rate that is not a number gives a rate that never fits.
+    const double atFloor = kIpcProportionalFloor * d / kReferenceFrameRate;
+    return atFloor * qPow(kIpcFrameFactor, kIpcProportionalFloor - std::max(frameRate, 1.0));
+}
+
+double BitrateCalculator::deviceBandwidth(double bitRate, int channelCount, int streamCount) const
+{
+    return channelCount * bitRate * streamCount;
+}
+
+bool BitrateCalculator::prepareSearch(const CodeParameter& parameter, int ipcSubStreamFirstRow, SearchSpace& space)
+{
+    if (parameter.streamCount < 1)
+        return false;
+
+    space.usableBandwidth = parameter.bandWidth / parameter.streamCount * kUsableShareOfLink;
+    space.frameChoices = m_configTables.frameRateItems(parameter.videoStandard == NTSC ? NTSC : PAL);
+    space.rows = m_configTables.bitrateTable(parameter.encodingType, parameter.deviceType);
+    m_encoding = parameter.encodingType;
+
+    if (parameter.streamType == 0)
+        space.firstRow = 0;
+    else if (parameter.deviceType == kDvr)
+        space.firstRow = kDvrSubStreamFirstRow;
+    else
+        space.firstRow = ipcSubStreamFirstRow;
+    return true;
+}
+
+bool BitrateCalculator::fits(const SearchSpace& space, int deviceType, const ResolutionBitrate& row, const ShowValueItem& frameChoice)
+{
+    return space.usableBandwidth - bitrate(deviceType, row.resolution, frameChoice.value) >= 0;
+}
+
+bool BitrateCalculator::resolutionPriority(QString& resolution, QString& frameRate, const CodeParameter& parameter)
+{
+    SearchSpace space;
+    if (!prepareSearch(parameter, kIpcSubStreamFirstRowByResolution, space))
+        return false;
+
+    for (int r = space.firstRow; r < space.rows.size(); ++r) {
+        for (const ShowValueItem& choice : qAsConst(space.frameChoices)) {
+            if (fits(space, parameter.deviceType, space.rows.at(r), choice)) {
+                resolution = space.rows.at(r).resolution;
+                frameRate = choice.show;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool BitrateCalculator::frameRatePriority(QString& resolution, QString& frameRate, const CodeParameter& parameter)
+{
+    SearchSpace space;
+    if (!prepareSearch(parameter, kIpcSubStreamFirstRowByFrameRate, space))
+        return false;
+
+    for (const ShowValueItem& choice : qAsConst(space.frameChoices)) {
+        for (int r = space.firstRow; r < space.rows.size(); ++r) {
+            if (fits(space, parameter.deviceType, space.rows.at(r), choice)) {
+                resolution = space.rows.at(r).resolution;
+                frameRate = choice.show;
+                return true;
+            }
+        }
+    }
+    return false;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/DeviceConfigTables.h"
+
+#include <QString>
+
+// The bit rate of one stream for a device kind, resolution, encoding and frame
+// rate; the bandwidth of a device group; and the two searches that propose a
+// resolution and frame rate for a network link.
+//
+// Table rates are the rates at 25 frames per second, for PAL and NTSC alike.
+class BitrateCalculator
+{
+public:
+    BitrateCalculator();
+
+    // The encoding whose tables the next bitrate() reads.
+    void setEncodingType(const QString& encoding);
+
+    // kbps of one stream. Device type 1 is a DVR, any other value an IPC.
+    // A resolution missing from the table gives 0.
+    double bitrate(int deviceType, const QString& resolution, double frameRate);
+    // kbps of a whole group.
+    double deviceBandwidth(double bitRate, int channelCount, int streamCount) const;
+
+    // Both searches look for a table row and frame choice whose rate fits into
+    // 70 % of each stream's share of the link. On success they write the row's
+    // resolution and the choice's text and give true; otherwise they leave the
+    // outputs alone. Both leave the calculator on the settings' encoding, so
+    // that the rate of the proposal can be asked for next.
+    //
+    // Favours resolution: the first row that fits at any frame rate wins.
+    bool resolutionPriority(QString& resolution, QString& frameRate, const CodeParameter& parameter);
+    // Favours frame rate: the first frame choice that fits with any row wins.
+    bool frameRatePriority(QString& resolution, QString& frameRate, const CodeParameter& parameter);
+
+private:
+    struct SearchSpace
+    {
+        double usableBandwidth = 0.0;
+        QVector<ShowValueItem> frameChoices;
+        BitrateTable rows;
+        int firstRow = 0;
+    };
+
+    bool prepareSearch(const CodeParameter& parameter, int ipcSubStreamFirstRow, SearchSpace& space);
+    bool fits(const SearchSpace& space, int deviceType, const ResolutionBitrate& row, const ShowValueItem& frameChoice);
+
+    QString m_encoding;
+    DeviceConfigTables m_configTables;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/DeviceConfigTables.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QVector>
+
+// The device editor's view of the configuration tables: the resolution lists
+// and scene names it offers, prepared once, and the channel-group numbers it
+// hands out to new groups and takes back from deleted ones.
+class DeviceInfoManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DeviceInfoManager(QObject* parent = nullptr);
+
+    // Table kind 1 IPC, 2 DVR; any other kind has no list.
+    QStringList resolutionNames(int tableKind) const;
+    QStringList sceneNames() const;
+    // Empty for a position outside the scene list.
+    QString sceneName(int scenceType) const;
+    QString scenePicturePath(const QString& scene, const QString& encoding, const QString& resolution) const;
+    int sceneBitrate(const QString& scene, const QString& encoding, const QString& resolution) const;
+    QStringList frameRateTexts(VideoStandard standard) const;
+
+    // The smallest positive group number not in use.
+    int allocateGroupNumber();
+    // Frees the number for reuse; 0 frees every number. Gives the argument back.
+    int releaseGroupNumber(int channelGroupNumber);
+
+private:
+    DeviceConfigTables m_configTables;
+    QVector<QStringList> m_resolutionNames;
+    QStringList m_sceneNames;
+    int m_nextGroupNumber = 1;
+    QList<int> m_usedGroupNumbers;
+};
