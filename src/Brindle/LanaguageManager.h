@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Pantile/core/UiSingleton.h"
+
+#include <QLocale>
+#include <QString>
+#include <QVector>
+
+class QTranslator;
+
+namespace apt {
+
+// Installs the translators of the language that the setup file selects and
+// keeps the locale that goes with it.
+class LanaguageManager : public aptui::UiSingleton<LanaguageManager>
+{
+public:
+    ~LanaguageManager() override;
+
+    // prefix: the program's translation file prefix (its key without blanks).
+    void load(const QString& prefix);
+    int language() const;
+    QLocale locale() const;
+    const QVector<QTranslator*>& translators() const;
+
+    // The file names for a language: program, Qt, toolkit and shell, in the order
+    // they are installed; empty names are skipped for Qt and loaded as empty
+    // translators for the others.
+    static QStringList translationFiles(int language, const QString& prefix);
+
+private:
+    friend class aptui::UiSingleton<LanaguageManager>;
+    LanaguageManager() = default;
+
+    QLocale m_locale;
+    QVector<QTranslator*> m_translators;
+    int m_language = 0;
+};
+
+} // namespace apt

@@ -1,0 +1,144 @@
+#include "ToolApplicationHull.h"
+
+#include "Appearance.h"
+#include "ConfigureManager.h"
+#include "LanaguageManager.h"
+#include "Pantile/core/TargetPath.h"
+#include "ToolApplicationPrivate.h"
+
+#include <QAtomicPointer>
+#include <QDir>
+#include <QIcon>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QScreen>
+
+namespace apt {
+
+namespace {
+// QApplication keeps a reference to the argument count for its whole life.
+int g_argumentCount = 0;
+
+QVector<QRect> screenGeometries()
+{
+    QVector<QRect> geometries;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens)
+        geometries.append(screen->geometry());
+    return geometries;
+}
+} // namespace
+
+ToolApplicationHull* ToolApplicationHull::instance()
+{
+    static QAtomicPointer<ToolApplicationHull> pointer;
+    static QMutex mutex;
+    ToolApplicationHull* hull = pointer.loadAcquire();
+    if (hull)
+        return hull;
+    QMutexLocker locker(&mutex);
+    hull = pointer.loadRelaxed();
+    if (!hull) {
+        static ToolApplicationHull object;
+        hull = &object;
+        pointer.storeRelease(hull);
+    }
+    return hull;
+}
+
+ToolApplicationHull::ToolApplicationHull() = default;
+
+ToolApplicationHull::~ToolApplicationHull()
+{
+    m_application = nullptr;
+}
+
+ToolApplicationHull::ToolApplicationHull(const ToolApplicationHull& other) = default;
+ToolApplicationHull& ToolApplicationHull::operator=(const ToolApplicationHull& other) = default;
+
+void ToolApplicationHull::initialize(int argc, char** argv, const QString& configFileName, const QString& appKey)
+{
+    if (m_application)
+        return;
+    g_argumentCount = argc;
+    m_application = new ToolApplicationPrivate(appKey, g_argumentCount, argv);
+    m_application->m_configFileName = configFileName;
+    m_application->m_appKey = appKey;
+
+    QCoreApplication::addLibraryPath(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) +
+                                     QDir::separator() + QStringLiteral("plugins"));
+    ConfigureManager::instance()->load(aptui::GetTargetPathFile(configFileName));
+    LanaguageManager::instance()->load(QString(appKey).remove(QLatin1Char(' ')));
+}
+
+void ToolApplicationHull::setAppName(const QString& name)
+{
+    if (m_application)
+        m_application->m_displayName = name;
+}
+
+bool ToolApplicationHull::startApp()
+{
+    if (!m_application)
+        return false;
+    m_application->setBaseFont();
+    m_application->loadSkin();
+    m_application->loadStyle();
+    m_application->setLocale();
+
+    m_application->compactAppKey();
+    const QIcon icon = m_application->applicationIcon();
+
+    if (m_application->isRunning()) {
+        m_application->showAlreadyRunning();
+        return false;
+    }
+    if (displayIsLargeEnough(screenGeometries())) {
+        QApplication::setWindowIcon(icon);
+        return true;
+    }
+    return m_application->confirmSmallDisplay();
+}
+
+QApplication* ToolApplicationHull::application() const
+{
+    return m_application;
+}
+
+void ToolApplicationHull::distory()
+{
+    if (m_application && m_application->isRunning())
+        QCoreApplication::quit();
+    release();
+}
+
+QString ToolApplicationHull::appName() const
+{
+    return m_application ? m_application->m_displayName : QString();
+}
+
+QString ToolApplicationHull::configFileName() const
+{
+    return m_application ? m_application->m_configFileName : QString();
+}
+
+ToolApplicationHull::Language ToolApplicationHull::language() const
+{
+    return static_cast<Language>(LanaguageManager::instance()->language());
+}
+
+int ToolApplicationHull::versionType() const
+{
+    return ConfigureManager::instance()->versionType();
+}
+
+bool ToolApplicationHull::notify(QObject* receiver, QEvent* event)
+{
+    return m_application->notify(receiver, event);
+}
+
+void ToolApplicationHull::release()
+{
+}
+
+} // namespace apt

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "BrindleExport.h"
+
+#include <QString>
+
+class QApplication;
+class QEvent;
+class QObject;
+
+namespace apt {
+
+// The process-wide application shell: creates the application object, reads the
+// setup file, installs the translators, gives the program its look, refuses a
+// second copy and asks before starting on a small display.
+class BRINDLE_EXPORT ToolApplicationHull
+{
+public:
+    // The language number of the setup file's "Translator" setting. English and
+    // Chinese load translations; Batang and Tahoma only change the font.
+    enum Language {
+        English = 0,
+        Chinese = 1,
+        Batang = 9,
+        Tahoma = 10,
+    };
+
+    class ToolApplicationPrivate;
+
+    static ToolApplicationHull* instance();
+
+    ToolApplicationHull(const ToolApplicationHull& other);
+    ToolApplicationHull& operator=(const ToolApplicationHull& other);
+
+    // Creates the application object and reads the settings and translations.
+    // Only the first call does anything.
+    void initialize(int argc, char** argv, const QString& configFileName, const QString& appKey);
+    void setAppName(const QString& name);
+    // Gives the program its look and runs the single-instance and display checks.
+    // false: the program must end at once.
+    bool startApp();
+    QApplication* application() const;
+    // Shut-down after the event loop.
+    void distory();
+
+    QString appName() const;
+    QString configFileName() const;
+    Language language() const;
+    int versionType() const;
+    bool notify(QObject* receiver, QEvent* event);
+    void release();
+
+private:
+    ToolApplicationHull();
+    virtual ~ToolApplicationHull();
+
+    ToolApplicationPrivate* m_application = nullptr;
+};
+
+} // namespace apt

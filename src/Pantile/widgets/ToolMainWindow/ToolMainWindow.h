@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Pantile/widgets/PantileExport.h"
+#include "Pantile/widgets/ToolMainWindow/MainWindow.h"
+
+class QHBoxLayout;
+class QVBoxLayout;
+
+namespace aptui {
+
+class WindowTitle;
+
+// A frameless main window with its own title bar. Below the title bar a narrow
+// special-widget area sits at the left of the content widget. The window is
+// resized at its edges, and a cover can dim the whole window while a modal
+// question is open.
+class PANTILE_EXPORT ToolMainWindow : public MainWindow
+{
+    Q_OBJECT
+public:
+    explicit ToolMainWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    // The container that the application fills with its content.
+    QWidget* getSetupUiWidget() const;
+    void setAppTitle(const QString& title);
+    void setSpecialWidget(QWidget* widget, Qt::Alignment alignment);
+    // Shows the dialog as the content of the about menu, which the title bar's
+    // about button pops up.
+    void setAboutDialog(QWidget* dialog);
+    QMenu* aboutMenu() const;
+    // The title bar. It hides QWidget::windowTitle(); the window's title text is
+    // QWidget::windowTitle() and also shown by the title bar.
+    WindowTitle* windowTitle() const;
+    bool isCovered() const;
+
+public slots:
+    void enableCover();
+    void disableCover();
+    void setCover(bool covered);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Qt::Edges edgesAt(const QPoint& position) const;
+    void showResizeCursor(Qt::Edges edges);
+
+    WindowTitle* m_title;
+    Widget* m_specialArea;
+    QVBoxLayout* m_specialLayout;
+    Widget* m_setupUiWidget;
+    Menu* m_aboutMenu;
+    QWidget* m_cover;
+    bool m_resizeCursorShown = false;
+};
+
+} // namespace aptui
