@@ -1,0 +1,107 @@
+#include <QProcess>
+#include <QTest>
+#include <QUuid>
+
+#include <memory>
+#include <vector>
+
+namespace {
+QString probePath()
+{
+    return QStringLiteral(BWC_TEST_BINARY_DIR "/singleapp_probe");
+}
+
+QString uniqueId()
+{
+    return QStringLiteral("bwc test ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// Starts a probe and waits for the line it prints about the lock.
+std::unique_ptr<QProcess> startProbe(const QString& id)
+{
+    auto probe = std::make_unique<QProcess>();
+    probe->start(probePath(), {id});
+    return probe;
+}
+
+QString answerOf(QProcess& probe)
+{
+    if (!probe.waitForReadyRead(20000))
+        return QStringLiteral("no answer");
+    return QString::fromLatin1(probe.readLine()).trimmed();
+}
+
+void stop(QProcess& probe)
+{
+    probe.kill();
+    probe.waitForFinished(10000);
+}
+} // namespace
+
+class TestSingleApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondCopySeesTheFirst();
+    void killedFirstCopyNeverBlocks();
+    void copiesStartedTogetherLetExactlyOneRun();
+    void identifiersDoNotShareALock();
+};
+
+void TestSingleApplication::secondCopySeesTheFirst()
+{
+    const QString id = uniqueId();
+    auto first = startProbe(id);
+    QCOMPARE(answerOf(*first), QStringLiteral("first"));
+
+    auto second = startProbe(id);
+    QCOMPARE(answerOf(*second), QStringLiteral("running"));
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitCode(), 0);
+    stop(*first);
+}
+
+void TestSingleApplication::killedFirstCopyNeverBlocks()
+{
+    const QString id = uniqueId();
+    auto first = startProbe(id);
+    QCOMPARE(answerOf(*first), QStringLiteral("first"));
+    stop(*first);
+    QCOMPARE(first->exitStatus(), QProcess::CrashExit);
+
+    auto next = startProbe(id);
+    QCOMPARE(answerOf(*next), QStringLiteral("first"));
+    stop(*next);
+}
+
+void TestSingleApplication::copiesStartedTogetherLetExactlyOneRun()
+{
+    const QString id = uniqueId();
+    std::vector<std::unique_ptr<QProcess>> probes;
+    for (int copy = 0; copy < 4; ++copy)
+        probes.push_back(startProbe(id));
+
+    int firsts = 0;
+    for (auto& probe : probes) {
+        const QString answer = answerOf(*probe);
+        QVERIFY2(answer == "first" || answer == "running", qPrintable(answer));
+        firsts += answer == QLatin1String("first");
+    }
+    QCOMPARE(firsts, 1);
+    for (auto& probe : probes)
+        stop(*probe);
+}
+
+void TestSingleApplication::identifiersDoNotShareALock()
+{
+    auto one = startProbe(uniqueId());
+    auto other = startProbe(uniqueId());
+    QCOMPARE(answerOf(*one), QStringLiteral("first"));
+    QCOMPARE(answerOf(*other), QStringLiteral("first"));
+    stop(*one);
+    stop(*other);
+}
+
+QTEST_GUILESS_MAIN(TestSingleApplication)
+#include "tst_singleapplication.moc"
