@@ -20,6 +20,10 @@ LanaguageManager::~LanaguageManager()
 
 void LanaguageManager::load(const QString& prefix)
 {
+    // The shell loads once; a repeated load replaces the translators rather than
+    // stacking a second set on the first.
+    qDeleteAll(m_translators);
+    m_translators.clear();
     m_language = static_cast<int>(ConfigureManager::instance()->translator());
     if (m_language == 0)
         m_locale = QLocale(QLocale::English, QLocale::UnitedStates);

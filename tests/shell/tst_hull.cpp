@@ -1,9 +1,12 @@
 #include "Appearance.h"
+#include "LanaguageManager.h"
 #include "Pantile/core/TargetPath.h"
 #include "Pantile/widgets/BaseDialog/BaseDialog.h"
 #include "ToolApplicationHull.h"
 #include "support/ModalAnswer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <QTranslator>
 
 #include <stdexcept>
 
@@ -81,12 +85,26 @@ void TestHull::callsBeforeInitializeGiveDefaults()
 
 void TestHull::initializeCreatesTheApplication()
 {
+    QFile setup(m_programFolder.filePath(QStringLiteral("setup.xml")));
+    QVERIFY(setup.open(QIODevice::WriteOnly));
+    setup.write("<Setup><Translator><Value>0</Value></Translator><VersionType><Value>3</Value></VersionType></Setup>");
+    setup.close();
+    QVERIFY(QDir(m_programFolder.path()).mkdir(QStringLiteral("translations")));
+    QVERIFY(QFile::copy(QStringLiteral(BWC_TEST_BINARY_DIR "/fixtures/hull/HullTest_en.qm"),
+                        m_programFolder.filePath(QStringLiteral("translations/HullTest_en.qm"))));
     aptui::SetTargetPath(m_programFolder.path());
-    hull()->initialize(g_argc, g_argv, QStringLiteral("setup.xml"), QStringLiteral("Hull Test ") + QString::number(QCoreApplication::applicationPid()));
+
+    hull()->initialize(g_argc, g_argv, QStringLiteral("setup.xml"), QStringLiteral("Hull Test"));
     QVERIFY(hull()->application());
     QCOMPARE(QCoreApplication::instance(), hull()->application());
     QCOMPARE(hull()->configFileName(), QStringLiteral("setup.xml"));
-    QCOMPARE(hull()->versionType(), 1);
+    QCOMPARE(hull()->versionType(), 3);
+    QCOMPARE(hull()->language(), apt::ToolApplicationHull::English);
+    // The program's translation file is named after the key without its blank.
+    const QTranslator* programFile = apt::LanaguageManager::instance()->translators().value(0);
+    QVERIFY(programFile);
+    QVERIFY2(programFile->filePath().endsWith(QLatin1String("/translations/HullTest_en.qm")),
+             qPrintable(programFile->filePath()));
 
     hull()->setAppName(QStringLiteral("BandwidthCalculator"));
     QCOMPARE(hull()->appName(), QStringLiteral("BandwidthCalculator"));
@@ -124,6 +142,8 @@ void TestHull::smallDisplayAsksBeforeStarting()
         dialog->done(answer);
     });
     QCOMPARE(hull()->startApp(), started);
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Microsoft YaHei"));
+    QCOMPARE(QApplication::font().pointSize(), 9);
     QCOMPARE(title, QStringLiteral("Hint"));
     QCOMPARE(text, QStringLiteral("Display resolution less than 1024*768,are you sure to start the program?"));
     QCOMPARE(name, QStringLiteral("APP_WARNINGDLG"));

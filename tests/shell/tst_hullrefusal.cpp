@@ -3,6 +3,7 @@
 #include "ToolApplicationHull.h"
 #include "support/ModalAnswer.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,10 @@ void TestHullRefusal::secondCopyShowsTheNoticeAndRefuses()
     QCOMPARE(firstCopy.readLine().trimmed(), QByteArray("first"));
 
     QTemporaryDir programFolder;
+    QFile setup(programFolder.filePath(QStringLiteral("setup.xml")));
+    QVERIFY(setup.open(QIODevice::WriteOnly));
+    setup.write("<Setup><Translator><Value>10</Value></Translator></Setup>");
+    setup.close();
     aptui::SetTargetPath(programFolder.path());
     apt::ToolApplicationHull* hull = apt::ToolApplicationHull::instance();
     hull->initialize(g_argc, g_argv, QStringLiteral("setup.xml"), appKey);
@@ -50,6 +55,9 @@ void TestHullRefusal::secondCopyShowsTheNoticeAndRefuses()
     QCOMPARE(title, QStringLiteral("Hint"));
     QCOMPARE(text, QStringLiteral("BandwidthCalculator is already running."));
     QVERIFY(!okShown);
+    // The appearance steps ran before the refusal: language 10 takes its own font.
+    QCOMPARE(hull->language(), apt::ToolApplicationHull::Tahoma);
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Tahoma"));
 
     firstCopy.kill();
     firstCopy.waitForFinished(10000);
