@@ -81,11 +81,11 @@ QString BaseDialog::defaultText() const
     return ui->m_labelDefaultText->text();
 }
 
-void BaseDialog::changeEvent(QEvent* event)
+bool BaseDialog::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowIconChange)
         ui->m_labelIcon->setPixmap(windowIcon().pixmap(ui->m_labelIcon->size()));
-    QDialog::changeEvent(event);
+    return QDialog::event(event);
 }
 
 } // namespace aptui

@@ -33,7 +33,7 @@ public:
     QString defaultText() const;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     Ui::BaseDialog* ui;

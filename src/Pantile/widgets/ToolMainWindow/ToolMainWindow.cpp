@@ -151,9 +151,14 @@ void ToolMainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange)
         m_title->updateMaximizeButton();
-    else if (event->type() == QEvent::WindowIconChange)
-        m_title->setIcon(windowIcon());
     MainWindow::changeEvent(event);
+}
+
+bool ToolMainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowIconChange)
+        m_title->setIcon(windowIcon());
+    return MainWindow::event(event);
 }
 
 void ToolMainWindow::showEvent(QShowEvent* event)
