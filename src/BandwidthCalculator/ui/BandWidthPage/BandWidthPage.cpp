@@ -1,0 +1,73 @@
+#include "ui/BandWidthPage/BandWidthPage.h"
+
+#include "ui_BandWidthPage.h"
+
+namespace {
+
+// A figure over its caption; %1 is the figure, %2 the caption.
+QString countTemplate(const QString& figureColour)
+{
+    return QStringLiteral("<p align=\"center\" style=\"font-family:'Arial';\">"
+                          "<span style=\"font-size:30px; font-weight:600; color:")
+        + figureColour
+        + QStringLiteral(";\">%1</span><br/>"
+                         "<span style=\"font-size:14px; color:#959595;\">%2</span></p>");
+}
+
+QString bandWidthTemplate()
+{
+    return QStringLiteral("<p align=\"center\" style=\"font-family:'Arial';\">"
+                          "<span style=\"font-size:72px; font-weight:600; color:#0098f8;\">%1</span><br/>"
+                          "<span style=\"color:#dedede;\">----</span><br/><br/>"
+                          "<span style=\"font-size:14px; color:#959595;\">%2</span></p>");
+}
+
+} // namespace
+
+BandWidthPage::BandWidthPage(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::BandWidthPage)
+    , m_channelTemplate(countTemplate(QStringLiteral("#5e6fec")))
+    , m_ipcTemplate(countTemplate(QStringLiteral("#00c8ec")))
+    , m_dvrTemplate(countTemplate(QStringLiteral("#a2e4c4")))
+    , m_bandWidthTemplate(bandWidthTemplate())
+{
+    ui->setupUi(this);
+    // Stand-in figures until the device list reports the first totals.
+    onSetAllCount(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"),
+                  QStringLiteral("MB"));
+}
+
+BandWidthPage::~BandWidthPage()
+{
+    delete ui;
+}
+
+void BandWidthPage::setChannelCount(const QString& value)
+{
+    ui->channelLabel->setText(m_channelTemplate.arg(value, tr("Channel Counts")));
+}
+
+void BandWidthPage::setIPCCount(const QString& value)
+{
+    ui->IPCLabel->setText(m_ipcTemplate.arg(value, tr("IPC Counts")));
+}
+
+void BandWidthPage::setDVRCount(const QString& value)
+{
+    ui->DVRLabel->setText(m_dvrTemplate.arg(value, tr("DVR Counts")));
+}
+
+void BandWidthPage::setBandWidthCount(const QString& value, const QString& unit)
+{
+    ui->bandWidthLabel->setText(m_bandWidthTemplate.arg(value, tr("Total Band Width(%1)").arg(unit)));
+}
+
+void BandWidthPage::onSetAllCount(const QString& channelCount, const QString& IPCCount, const QString& DVRCount,
+                                  const QString& bandWidth, const QString& unit)
+{
+    setChannelCount(channelCount);
+    setIPCCount(IPCCount);
+    setDVRCount(DVRCount);
+    setBandWidthCount(bandWidth, unit);
+}

@@ -1,0 +1,113 @@
+#include "ui/CapacityCalculation/CapacityCalculation.h"
+
+#include "ui_CapacityCalculation.h"
+
+#include "Pantile/core/ShareTools.h"
+#include "Pantile/widgets/LayoutTools/LayoutTools.h"
+#include "Pantile/widgets/WarningDlg/WarningDlg.h"
+#include "ui/BandWidthPage/BandWidthPage.h"
+#include "ui/DeviceAddPage/DeviceAddPage.h"
+#include "ui/EncodeingPage/EncodeingPage.h"
+#include "ui/WidgetDeviceListBorder/WidgetDeviceListBorder.h"
+
+namespace {
+const QString kNoProposal = QStringLiteral("0");
+} // namespace
+
+CapacityCalculation::CapacityCalculation(QWidget* parent)
+    : aptui::Widget(parent)
+    , ui(new Ui::CapacityCalculation)
+{
+    ui->setupUi(this);
+    m_stackedWidget = ui->m_CapacityStackedWidget;
+
+    ui->frameRatePage->setTitle(tr("Frame Rate"));
+    ui->resolutionPage->setTitle(tr("Resolution"));
+    ui->resolutionPage->setPrefer(ResolutionSection);
+    ui->frameRatePage->setPrefer(FrameRateSection);
+
+    m_placeholder = new WidgetDeviceListBorder(this);
+    showNullPage();
+
+    reportFailedConnection(connect(ui->m_btnClear, &QPushButton::clicked, this,
+                                   &CapacityCalculation::onClearDeviceItems),
+                           __LINE__, "CapacityCalculation::CapacityCalculation");
+    reportFailedConnection(connect(ui->m_deviceAddPage, &DeviceAddPage::signalDeviceChanged,
+                                   ui->m_dataCalculatorPage, &BandWidthPage::onSetAllCount),
+                           __LINE__, "CapacityCalculation::CapacityCalculation");
+}
+
+CapacityCalculation::~CapacityCalculation()
+{
+    delete ui;
+}
+
+DeviceAddPage* CapacityCalculation::deviceAddPage() const
+{
+    return ui->m_deviceAddPage;
+}
+
+void CapacityCalculation::switchSection(int index)
+{
+    m_stackedWidget->setCurrentIndex(index);
+    ui->m_Section1->setVisible(index == 0);
+    ui->m_Section2->setVisible(index != 0);
+}
+
+void CapacityCalculation::showNullPage()
+{
+    ShareTools::clearLayout(ui->m_borderLayout);
+    m_stackedWidget->hide();
+    m_placeholder->show();
+    ui->m_borderLayout->addWidget(m_placeholder);
+}
+
+void CapacityCalculation::showNormalPage()
+{
+    ShareTools::clearLayout(ui->m_borderLayout);
+    m_stackedWidget->show();
+    m_placeholder->hide();
+    ui->m_borderLayout->addWidget(m_stackedWidget);
+}
+
+// The dimming is taken away once more after every answer, so a confirmed clear
+// asks the main window twice; its cover tolerates that.
+void CapacityCalculation::onClearDeviceItems()
+{
+    if (ui->m_deviceAddPage->getDeviceGroupNumber() == 0)
+        return;
+
+    emit signalCover();
+    if (aptui::WarningDlg::CheckMessageInfo(tr("Clear"), tr("Clear all the channels?"), parentWidget()) == 1) {
+        emit signalDisvocer();
+        ui->m_deviceAddPage->clearDeviceItems();
+    }
+    emit signalDisvocer();
+}
+
+void CapacityCalculation::onCalculationCodeParameter(const CodeParameter& codeParameter)
+{
+    m_calculator.setEncodingType(codeParameter.encodingType);
+    showProposal(ui->resolutionPage, &BitrateCalculator::resolutionPriority, codeParameter);
+    showProposal(ui->frameRatePage, &BitrateCalculator::frameRatePriority, codeParameter);
+}
+
+void CapacityCalculation::showProposal(EncodeingPage* page, ProposalSearch search, const CodeParameter& codeParameter)
+{
+    QString resolution = kNoProposal;
+    QString frameRate = kNoProposal;
+    QString bitRate = kNoProposal;
+    if ((m_calculator.*search)(resolution, frameRate, codeParameter)) {
+        const double rate = m_calculator.bitrate(codeParameter.deviceType, resolution, frameRate.toDouble());
+        bitRate = QString::number(static_cast<qint64>(rate));
+    }
+    page->setAllInformation(resolution, frameRate, bitRate);
+}
+
+void CapacityCalculation::reportFailedConnection(const QMetaObject::Connection& connection, int line,
+                                                 const char* function)
+{
+    if (!connection)
+        ShareTools::debugMessage(QString("connect failure! ") + __FILE__ + ":" + QString::number(line) + " in "
+                                 + function);
+}

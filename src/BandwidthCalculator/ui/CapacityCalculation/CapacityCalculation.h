@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Pantile/widgets/StyledWidgets/StyledWidgets.h"
+#include "data/BitrateCalculator.h"
+#include "data/DeviceRecords.h"
+
+namespace Ui {
+class CapacityCalculation;
+}
+
+class DeviceAddPage;
+class EncodeingPage;
+class WidgetDeviceListBorder;
+
+// The central page of the main window. Section 0 holds the device list with the
+// site totals beside it, section 1 the two encoding proposals for the link the
+// user described. While the site has no device yet, a placeholder stands in for
+// both sections.
+class CapacityCalculation : public aptui::Widget
+{
+    Q_OBJECT
+public:
+    explicit CapacityCalculation(QWidget* parent = nullptr);
+    ~CapacityCalculation() override;
+
+    DeviceAddPage* deviceAddPage() const;
+    void switchSection(int index);
+
+signals:
+    // Ask the main window to dim itself while a question is open, and to stop.
+    void signalCover();
+    void signalDisvocer();
+
+public slots:
+    void showNullPage();
+    void showNormalPage();
+    void onClearDeviceItems();
+    void onCalculationCodeParameter(const CodeParameter& codeParameter);
+
+private:
+    using ProposalSearch = bool (BitrateCalculator::*)(QString&, QString&, const CodeParameter&);
+
+    void showProposal(EncodeingPage* page, ProposalSearch search, const CodeParameter& codeParameter);
+    static void reportFailedConnection(const QMetaObject::Connection& connection, int line, const char* function);
+
+    Ui::CapacityCalculation* ui;
+    aptui::StackedWidget* m_stackedWidget;
+    BitrateCalculator m_calculator;
+    WidgetDeviceListBorder* m_placeholder;
+};

@@ -1,0 +1,170 @@
+#include "ui/DeviceItemWidget/DeviceItemWidget.h"
+
+#include "ui_DeviceItemWidget.h"
+
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Up to this width the details take two rows with the bit rate in the upper one;
+// below kOneRowWidth the bit rate moves down and only the stream counts stay up.
+constexpr int kNarrowestLayoutLimit = 720;
+constexpr int kOneRowWidth = 900;
+
+constexpr int kWideLabelWidth = 180;
+constexpr int kShortLabelWidth = 120;
+// On a two-row card the last label of the lower row takes the width beyond this.
+constexpr int kNarrowestLayoutScenceStart = 525;
+
+QString bitRateText(double bitRate)
+{
+    return QString::number(bitRate, 'g', 6);
+}
+
+void setTextAndToolTip(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setToolTip(text);
+}
+
+} // namespace
+
+DeviceItemWidget::DeviceItemWidget(QWidget* parent, const StructDeviceItem& item)
+    : QWidget(parent)
+    , ui(new Ui::DeviceItemWidget)
+{
+    ui->setupUi(this);
+    connect(ui->m_btnDelete, &QToolButton::clicked, this, &DeviceItemWidget::OnDeleteButtonClicked);
+    setDeviceItem(item);
+    setDetailWidths(kWideLabelWidth, kWideLabelWidth, kWideLabelWidth, kShortLabelWidth, kShortLabelWidth);
+}
+
+DeviceItemWidget::~DeviceItemWidget()
+{
+    delete ui;
+}
+
+StructDeviceItem DeviceItemWidget::deviceItem() const
+{
+    return m_deviceItem;
+}
+
+void DeviceItemWidget::setDeviceItem(const StructDeviceItem& item)
+{
+    m_deviceItem = item;
+    showDeviceKind();
+    ui->m_labelChannelGroupName->setText(item.channelName);
+    ui->deviceCountLabel->setText(QString());
+    ui->deviceCountLabel->setToolTip(QString());
+
+    ui->streamCountsLabel->setText(tr("Stream Counts : %1 x %2").arg(item.streamCount).arg(item.channelCount));
+    ui->streamCountsLabel->setToolTip(tr("Stream Counts : %1").arg(item.streamCount));
+    if (item.scenceName.isEmpty())
+        showFixedRateDetails();
+    else
+        showSceneRateDetails();
+
+    ui->m_labelScenceName->setVisible(true);
+    ui->line4->setVisible(true);
+    layoutDetails(width());
+}
+
+void DeviceItemWidget::setFrameRateAndBitRate(const QString& frameRate, double bitRate)
+{
+    setTextAndToolTip(ui->m_labelDeviceResolution, tr("Frame Rate : %1").arg(frameRate));
+    const auto shownRate = static_cast<qint64>(std::trunc(bitRate));
+    setTextAndToolTip(ui->m_labelDeviceBitRate, tr("Fixted Rate : %1 kbps").arg(shownRate));
+    m_deviceItem.frameRate = frameRate;
+    m_deviceItem.bitRate = bitRate;
+}
+
+void DeviceItemWidget::OnDeleteButtonClicked()
+{
+    emit signalDeleteClicked(this, m_deviceItem.channelGroupNumber);
+}
+
+void DeviceItemWidget::resizeEvent(QResizeEvent* event)
+{
+    layoutDetails(event->size().width());
+    QWidget::resizeEvent(event);
+}
+
+void DeviceItemWidget::showDeviceKind()
+{
+    const bool isDvr = m_deviceItem.deviceType.toUpper() == QLatin1String("DVR");
+    ui->m_labelDeviceTypeIconDVR->setVisible(isDvr);
+    ui->m_labelDeviceTypeIconIPC->setVisible(!isDvr);
+}
+
+void DeviceItemWidget::showFixedRateDetails()
+{
+    setTextAndToolTip(ui->m_labelDeviceBitRate, tr("Fixted Rate : %1 kbps").arg(bitRateText(m_deviceItem.bitRate)));
+    setTextAndToolTip(ui->m_labelDeviceResolution, tr("Frame Rate : %1").arg(m_deviceItem.frameRate));
+    setTextAndToolTip(ui->m_labelEncodeType, tr("Resolution : %1").arg(m_deviceItem.resolution));
+    setTextAndToolTip(ui->m_labelScenceName, tr("Encode Type : %1").arg(m_deviceItem.encodingType));
+}
+
+void DeviceItemWidget::showSceneRateDetails()
+{
+    setTextAndToolTip(ui->m_labelDeviceBitRate, tr("Variable Rate : %1 kbps").arg(bitRateText(m_deviceItem.bitRate)));
+    ui->m_labelDeviceResolution->setText(tr("Resolution : %1").arg(m_deviceItem.resolution));
+    ui->m_labelDeviceResolution->setToolTip(QString());
+    setTextAndToolTip(ui->m_labelEncodeType, tr("Encode Type : %1").arg(m_deviceItem.encodingType));
+    setTextAndToolTip(ui->m_labelScenceName, tr("Scene Type : %1").arg(m_deviceItem.scenceName));
+}
+
+// The details always read in the same order; the width only decides how many of
+// them open the upper row. The separator that would end the upper row is hidden.
+void DeviceItemWidget::layoutDetails(int cardWidth)
+{
+    const QList<QWidget*> details = {ui->streamCountsLabel, ui->line1, ui->m_labelDeviceBitRate, ui->line2,
+                                     ui->m_labelEncodeType, ui->line3, ui->m_labelDeviceResolution, ui->line4,
+                                     ui->m_labelScenceName};
+    const QList<QFrame*> separators = {ui->line1, ui->line2, ui->line3, ui->line4};
+
+    int upperRowCount = 0;
+    if (cardWidth <= kNarrowestLayoutLimit)
+        upperRowCount = 4;
+    else if (cardWidth < kOneRowWidth)
+        upperRowCount = 2;
+
+    for (QHBoxLayout* row : {ui->m_hlayout2, ui->m_hlayout3}) {
+        while (QLayoutItem* item = row->takeAt(0))
+            delete item;
+    }
+    for (int position = 0; position < details.size(); ++position)
+        (position < upperRowCount ? ui->m_hlayout2 : ui->m_hlayout3)->addWidget(details.at(position));
+    ui->m_hlayout2->addStretch();
+    ui->m_hlayout3->addStretch();
+
+    QWidget* hiddenSeparator = upperRowCount > 0 ? details.at(upperRowCount - 1) : nullptr;
+    for (QFrame* separator : separators)
+        separator->setVisible(separator != hiddenSeparator);
+
+    if (cardWidth <= kNarrowestLayoutLimit) {
+        setDetailWidths(kWideLabelWidth, kWideLabelWidth, kWideLabelWidth, kShortLabelWidth,
+                        kShortLabelWidth + std::max(0, cardWidth - kNarrowestLayoutScenceStart));
+    } else if (cardWidth < kOneRowWidth) {
+        setDetailWidths(kWideLabelWidth, kWideLabelWidth, kWideLabelWidth, kShortLabelWidth,
+                        kShortLabelWidth + std::max(0, cardWidth - kNarrowestLayoutLimit));
+    } else {
+        // The extra width goes to the labels in small steps, up to a cap per label.
+        const int step = static_cast<int>((cardWidth - kOneRowWidth) / 5.0 - 0.5);
+        const int shortExtra = std::min(step, 40);
+        const int wideExtra = std::min(step, 70);
+        setDetailWidths(kWideLabelWidth + shortExtra, kWideLabelWidth + wideExtra, kWideLabelWidth + wideExtra,
+                        kShortLabelWidth + shortExtra, kShortLabelWidth + shortExtra);
+    }
+}
+
+void DeviceItemWidget::setDetailWidths(int streamCounts, int bitRate, int encodeType, int resolution, int scenceName)
+{
+    ui->streamCountsLabel->setFixedWidth(streamCounts);
+    ui->m_labelDeviceBitRate->setFixedWidth(bitRate);
+    ui->m_labelEncodeType->setFixedWidth(encodeType);
+    ui->m_labelDeviceResolution->setFixedWidth(resolution);
+    ui->m_labelScenceName->setFixedWidth(scenceName);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/DeviceRecords.h"
+
+#include <QWidget>
+
+namespace Ui {
+class DeviceItemWidget;
+}
+
+// The card of one device group in the device list: kind icon, channel name, the
+// group's settings and a delete button. The card keeps its own copy of the
+// group's record, which the list reads back for its totals. Its five details
+// stand in one row on a wide card and in two rows on a narrow one.
+class DeviceItemWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    DeviceItemWidget(QWidget* parent, const StructDeviceItem& item);
+    ~DeviceItemWidget() override;
+
+    StructDeviceItem deviceItem() const;
+    void setDeviceItem(const StructDeviceItem& item);
+    // Shows a fixed-rate group re-rated for another video standard.
+    void setFrameRateAndBitRate(const QString& frameRate, double bitRate);
+
+signals:
+    // The card does not remove itself; the list decides.
+    void signalDeleteClicked(QWidget* cell, int deviceGroupNumber);
+
+public slots:
+    void OnDeleteButtonClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showDeviceKind();
+    void showFixedRateDetails();
+    void showSceneRateDetails();
+    void layoutDetails(int cardWidth);
+    void setDetailWidths(int streamCounts, int bitRate, int encodeType, int resolution, int scenceName);
+
+    Ui::DeviceItemWidget* ui;
+    StructDeviceItem m_deviceItem;
+};

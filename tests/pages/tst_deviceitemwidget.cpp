@@ -1,0 +1,210 @@
+#include "ui/DeviceItemWidget/DeviceItemWidget.h"
+
+#include "PagesTestSupport.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+using PagesTestSupport::fixedRateGroup;
+
+namespace {
+
+// The detail labels in reading order of the one-row layout.
+const QStringList kDetailLabels = {QStringLiteral("streamCountsLabel"), QStringLiteral("m_labelDeviceBitRate"),
+                                   QStringLiteral("m_labelEncodeType"), QStringLiteral("m_labelDeviceResolution"),
+                                   QStringLiteral("m_labelScenceName")};
+
+QStringList widgetsInRow(const DeviceItemWidget& card, const QString& rowName)
+{
+    auto* row = card.findChild<QBoxLayout*>(rowName);
+    QStringList names;
+    for (int index = 0; index < row->count(); ++index) {
+        if (QWidget* widget = row->itemAt(index)->widget())
+            names.append(widget->objectName());
+    }
+    return names;
+}
+
+QLabel* label(const DeviceItemWidget& card, const QString& name)
+{
+    return card.findChild<QLabel*>(name);
+}
+
+} // namespace
+
+class TestDeviceItemWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheGroup_data();
+    void showsTheGroup();
+    void laysOutDetailsByWidth_data();
+    void laysOutDetailsByWidth();
+    void deleteButtonReportsCardAndGroup();
+    void newFrameRateShowsWholeKbpsAndKeepsTheFraction();
+};
+
+void TestDeviceItemWidget::showsTheGroup_data()
+{
+    QTest::addColumn<StructDeviceItem>("item");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("toolTips");
+    QTest::addColumn<bool>("showsDvrIcon");
+
+    StructDeviceItem fixedIpc = fixedRateGroup(QStringLiteral("IPC"), 4, 2, 4096);
+    fixedIpc.resolution = QStringLiteral("R");
+    QTest::newRow("fixed-rate IPC of 4 channels with 2 streams")
+        << fixedIpc
+        << QStringList{"Stream Counts : 2 x 4", "Fixted Rate : 4096 kbps", "Resolution : R", "Frame Rate : 25",
+                       "Encode Type : H.264"}
+        << QStringList{"Stream Counts : 2", "Fixted Rate : 4096 kbps", "Resolution : R", "Frame Rate : 25",
+                       "Encode Type : H.264"}
+        << false;
+
+    StructDeviceItem sceneDvr = fixedRateGroup(QStringLiteral("DVR"), 8, 1, 1664);
+    sceneDvr.scenceName = QStringLiteral("Office");
+    sceneDvr.encodingType = QStringLiteral("H.265");
+    sceneDvr.frameRate.clear();
+    QTest::newRow("scene-rated DVR has no tool tip on its resolution")
+        << sceneDvr
+        << QStringList{"Stream Counts : 1 x 8", "Variable Rate : 1664 kbps", "Encode Type : H.265",
+                       "Resolution : 1080P(1920x1080)", "Scene Type : Office"}
+        << QStringList{"Stream Counts : 1", "Variable Rate : 1664 kbps", "Encode Type : H.265", "",
+                       "Scene Type : Office"}
+        << true;
+
+    QTest::newRow("fractional rate shows its fraction")
+        << fixedRateGroup(QStringLiteral("IPC"), 1, 1, 1638.4)
+        << QStringList{"Stream Counts : 1 x 1", "Fixted Rate : 1638.4 kbps", "Resolution : 1080P(1920x1080)",
+                       "Frame Rate : 25", "Encode Type : H.264"}
+        << QStringList{"Stream Counts : 1", "Fixted Rate : 1638.4 kbps", "Resolution : 1080P(1920x1080)",
+                       "Frame Rate : 25", "Encode Type : H.264"}
+        << false;
+
+    QTest::newRow("lower-case dvr shows the DVR icon")
+        << fixedRateGroup(QStringLiteral("dvr"), 3, 1, 512)
+        << QStringList{"Stream Counts : 1 x 3", "Fixted Rate : 512 kbps", "Resolution : 1080P(1920x1080)",
+                       "Frame Rate : 25", "Encode Type : H.264"}
+        << QStringList{"Stream Counts : 1", "Fixted Rate : 512 kbps", "Resolution : 1080P(1920x1080)",
+                       "Frame Rate : 25", "Encode Type : H.264"}
+        << true;
+}
+
+void TestDeviceItemWidget::showsTheGroup()
+{
+    QFETCH(StructDeviceItem, item);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, toolTips);
+    QFETCH(bool, showsDvrIcon);
+
+    DeviceItemWidget card(nullptr, item);
+
+    for (int index = 0; index < kDetailLabels.size(); ++index) {
+        QCOMPARE(label(card, kDetailLabels.at(index))->text(), texts.at(index));
+        QCOMPARE(label(card, kDetailLabels.at(index))->toolTip(), toolTips.at(index));
+    }
+    QCOMPARE(label(card, "m_labelChannelGroupName")->text(), item.channelName);
+    QCOMPARE(label(card, "deviceCountLabel")->text(), QString());
+    QCOMPARE(label(card, "m_labelDeviceTypeIconDVR")->isHidden(), !showsDvrIcon);
+    QCOMPARE(label(card, "m_labelDeviceTypeIconIPC")->isHidden(), showsDvrIcon);
+}
+
+void TestDeviceItemWidget::laysOutDetailsByWidth_data()
+{
+    QTest::addColumn<int>("startWidth");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("upperRow");
+    QTest::addColumn<QStringList>("lowerRow");
+    QTest::addColumn<QStringList>("hiddenLines");
+    QTest::addColumn<QList<int>>("labelWidths");
+
+    const QStringList bitRateUp = {"streamCountsLabel", "line1", "m_labelDeviceBitRate", "line2"};
+    const QStringList threeDown = {"m_labelEncodeType", "line3", "m_labelDeviceResolution", "line4",
+                                   "m_labelScenceName"};
+    const QStringList countsUp = {"streamCountsLabel", "line1"};
+    const QStringList bitRateDown = QStringList{"m_labelDeviceBitRate", "line2"} + threeDown;
+    const QStringList oneRow = countsUp + bitRateDown;
+
+    QTest::newRow("700 px keeps the bit rate in the upper row")
+        << 480 << 700 << bitRateUp << threeDown << QStringList{"line2"} << QList<int>{180, 180, 180, 120, 295};
+    QTest::newRow("720 px is the widest narrow layout")
+        << 480 << 720 << bitRateUp << threeDown << QStringList{"line2"} << QList<int>{180, 180, 180, 120, 315};
+    QTest::newRow("721 px moves the bit rate down")
+        << 700 << 721 << countsUp << bitRateDown << QStringList{"line1"} << QList<int>{180, 180, 180, 120, 121};
+    QTest::newRow("widened from 700 to 800 px")
+        << 700 << 800 << countsUp << bitRateDown << QStringList{"line1"} << QList<int>{180, 180, 180, 120, 200};
+    QTest::newRow("899 px still has two rows")
+        << 700 << 899 << countsUp << bitRateDown << QStringList{"line1"} << QList<int>{180, 180, 180, 120, 299};
+    QTest::newRow("900 px puts all details in one row")
+        << 800 << 900 << QStringList{} << oneRow << QStringList{} << QList<int>{180, 180, 180, 120, 120};
+    QTest::newRow("1000 px shares the extra width")
+        << 900 << 1000 << QStringList{} << oneRow << QStringList{} << QList<int>{199, 199, 199, 139, 139};
+    QTest::newRow("1400 px caps the extra width")
+        << 900 << 1400 << QStringList{} << oneRow << QStringList{} << QList<int>{220, 250, 250, 160, 160};
+    QTest::newRow("narrowed from 900 to 700 px")
+        << 900 << 700 << bitRateUp << threeDown << QStringList{"line2"} << QList<int>{180, 180, 180, 120, 295};
+}
+
+void TestDeviceItemWidget::laysOutDetailsByWidth()
+{
+    QFETCH(int, startWidth);
+    QFETCH(int, width);
+    QFETCH(QStringList, upperRow);
+    QFETCH(QStringList, lowerRow);
+    QFETCH(QStringList, hiddenLines);
+    QFETCH(QList<int>, labelWidths);
+
+    DeviceItemWidget card(nullptr, fixedRateGroup(QStringLiteral("IPC"), 4, 2, 4096));
+    card.resize(startWidth, 84);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    card.resize(width, 84);
+
+    QCOMPARE(widgetsInRow(card, "m_hlayout2"), upperRow);
+    QCOMPARE(widgetsInRow(card, "m_hlayout3"), lowerRow);
+    for (const QString& line : {"line1", "line2", "line3", "line4"})
+        QCOMPARE(card.findChild<QFrame*>(line)->isHidden(), hiddenLines.contains(line));
+    QList<int> widths;
+    for (const QString& name : kDetailLabels)
+        widths.append(label(card, name)->width());
+    QCOMPARE(widths, labelWidths);
+}
+
+void TestDeviceItemWidget::deleteButtonReportsCardAndGroup()
+{
+    QPointer<DeviceItemWidget> card = new DeviceItemWidget(nullptr, fixedRateGroup(QStringLiteral("IPC"), 1, 1, 512, 5));
+    card->show();
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    QSignalSpy deleteClicked(card.data(), &DeviceItemWidget::signalDeleteClicked);
+
+    QTest::mouseClick(card->findChild<QToolButton*>("m_btnDelete"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(deleteClicked.count(), 1);
+    QCOMPARE(deleteClicked.at(0).at(0).value<QWidget*>(), card.data());
+    QCOMPARE(deleteClicked.at(0).at(1).toInt(), 5);
+    QVERIFY(card);
+    delete card;
+}
+
+void TestDeviceItemWidget::newFrameRateShowsWholeKbpsAndKeepsTheFraction()
+{
+    DeviceItemWidget card(nullptr, fixedRateGroup(QStringLiteral("IPC"), 1, 1, 1638.4));
+
+    card.setFrameRateAndBitRate(QStringLiteral("30"), 1966.08);
+
+    QCOMPARE(label(card, "m_labelDeviceBitRate")->text(), QStringLiteral("Fixted Rate : 1966 kbps"));
+    QCOMPARE(label(card, "m_labelDeviceBitRate")->toolTip(), QStringLiteral("Fixted Rate : 1966 kbps"));
+    QCOMPARE(label(card, "m_labelDeviceResolution")->text(), QStringLiteral("Frame Rate : 30"));
+    QCOMPARE(label(card, "m_labelDeviceResolution")->toolTip(), QStringLiteral("Frame Rate : 30"));
+    QCOMPARE(card.deviceItem().frameRate, QStringLiteral("30"));
+    QCOMPARE(card.deviceItem().bitRate, 1966.08);
+}
+
+QTEST_MAIN(TestDeviceItemWidget)
+#include "tst_deviceitemwidget.moc"
