@@ -1,0 +1,514 @@
+#include "ui/DeviceEditor/DeviceEditor.h"
+
+#include "ui_DeviceEditor.h"
+
+#include "Brindle/ToolApplicationHull.h"
+#include "Pantile/core/ShareTools.h"
+#include "Pantile/widgets/StyledWidgets/StyledWidgets.h"
+#include "Pantile/widgets/WarningDlg/WarningDlg.h"
+#include "data/BitrateCalculator.h"
+#include "data/DeviceConfigTables.h"
+#include "data/DeviceInfoManager.h"
+#include "ui/ScenceSelector/ScenceSelector.h"
+
+#include <QRegExp>
+#include <QRegExpValidator>
+#include <QResizeEvent>
+
+namespace {
+constexpr int kFixedRateWidth = 320;
+constexpr int kSceneRateWidth = 390;
+constexpr int kCollapsedWidth = 34;
+constexpr int kMinimumCount = 1;
+constexpr int kMaximumCount = 512;
+constexpr int kMaximumRate = 204800;
+constexpr int kChannelNameLength = 20;
+constexpr int kCustomBandLength = 5;
+const QSize kSwitchSize(84, 24);
+constexpr double kKbpsPerMbps = 1024.0;
+constexpr int kFirstNetLink = 2;
+constexpr int kFirstSettingEncoding = 1;
+constexpr int kFrameRateAfterRefill = 1;
+// Where the collapse toggle sits, as a share of the editor's height.
+constexpr double kSpreadToggleHeightShare = 0.256;
+
+// Complete values are decimal numbers with a fraction; the empty alternatives
+// let the user empty the edit, and whole numbers stand as the start of a value.
+const char* const kCustomBandPattern = "^[1-9][0-9]+[.][0-9]+||^[0][.][0-9]+||^[1-9][.][0-9]+";
+
+// Each language offers only one of the two names of the same encoding.
+QString hiddenEncodingName()
+{
+    if (apt::ToolApplicationHull::instance()->language() == apt::ToolApplicationHull::English)
+        return QStringLiteral("Smart H.264");
+    return QStringLiteral("H.264+");
+}
+} // namespace
+
+DeviceEditor::DeviceEditor(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::DeviceEditor)
+    , m_scenceType(0)
+    , m_appStarted(false)
+    , m_videoStandard(PAL)
+    , m_deviceInfoManager(new DeviceInfoManager(this))
+    , m_calculator(new BitrateCalculator)
+    , m_configTables(new DeviceConfigTables)
+{
+    ui->setupUi(this);
+
+    initEditor();
+    makeAddDevicePageConnections();
+    makeSettingPageConnections();
+
+    ui->m_lineEditScenceRecommandRate->setValidator(new aptui::IntValidator(0, kMaximumRate, this));
+    ui->m_lineEditChannelName->setMaxLength(kChannelNameLength);
+}
+
+DeviceEditor::~DeviceEditor()
+{
+    delete ui;
+    delete m_configTables;
+    delete m_calculator;
+}
+
+void DeviceEditor::setCurrentPage(int page)
+{
+    ui->m_verticalWidgetAddBorder->setCurrentIndex(page);
+}
+
+void DeviceEditor::setAppStarted(bool appStarted)
+{
+    m_appStarted = appStarted;
+}
+
+void DeviceEditor::initEditor()
+{
+    ui->m_scenceSelector->hide();
+    // The filler only stands in for the pages while the editor is collapsed.
+    ui->verticalStackedWidget->hide();
+    setFixedWidth(kFixedRateWidth);
+    initAddDevicePage();
+    initSettingPage();
+}
+
+void DeviceEditor::initAddDevicePage()
+{
+    ui->m_lineEditChannelName->setText(tr("Channel Name"));
+    for (aptui::SpinBox* count : {ui->channelCountsEdit, ui->streamCountsEdit}) {
+        count->setValue(kMinimumCount);
+        count->setRange(kMinimumCount, kMaximumCount);
+    }
+    ui->PalNtscSwitch->setFixedSize(kSwitchSize);
+    ui->PalNtscSwitch->setOnText(tr("PAL"));
+    ui->PalNtscSwitch->setOffText(tr("NTSC"));
+    ui->m_comboBoxDeviceType->addItems({tr("IPC"), tr("DVR")});
+    ui->m_radioButtonFixedRate->setChecked(true);
+
+    QVector<SCENCE_ITEM> scences;
+    const QStringList scenceNames = m_deviceInfoManager->sceneNames();
+    for (int position = 0; position < scenceNames.size(); ++position) {
+        SCENCE_ITEM scence;
+        scence.scenceType = position;
+        scence.scenceName = scenceNames.at(position);
+        scences.append(scence);
+    }
+    ui->m_scenceSelector->setScenceData(scences);
+    if (scences.isEmpty())
+        ui->m_radioButtonVarRate->hide();
+
+    selectFixedRate();
+    onSetFrameByStandard(PAL);
+    freshFixedRateBitrate();
+}
+
+void DeviceEditor::initSettingPage()
+{
+    ui->deviceTypeCombox_2->addItems({tr("IPC"), tr("DVR")});
+
+    ui->customBandEdit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kCustomBandPattern), Qt::CaseSensitive), this));
+    ui->customBandEdit->setMaxLength(kCustomBandLength);
+    ui->customBandEdit->setText(QStringLiteral("0"));
+    ui->customBandEdit->setEnabled(false);
+
+    QStringList connectionTypes;
+    m_configTables->connectionTypes(connectionTypes);
+    ui->netLinkCombox_2->addItems(connectionTypes);
+    ui->netLinkCombox_2->setCurrentIndex(kFirstNetLink);
+    onSetBandWidthByConnectionType(ui->netLinkCombox_2->currentIndex());
+
+    ui->sSystemCombox_2->addItems({tr("PAL"), tr("NTSC")});
+
+    ui->encodingTypeCombox_2->addItems(offeredEncodings(m_configTables->encodingTypes()));
+    ui->encodingTypeCombox_2->setCurrentIndex(kFirstSettingEncoding);
+
+    ui->streamTypeCombox_2->addItem(tr("Main stream"));
+    ui->streamTypeCombox_2->addItem(tr("Sub stream"));
+    ui->streamTypeCombox_2->setCurrentIndex(0);
+
+    ui->streamCountSpinBox_2->setValue(kMinimumCount);
+}
+
+void DeviceEditor::makeAddDevicePageConnections()
+{
+    const char* const function = "DeviceEditor::DeviceEditor";
+    checkConnection(connect(ui->m_btnAddDevice, &QPushButton::clicked, this, &DeviceEditor::onBtnAddDeviceClicked), __LINE__, function);
+    checkConnection(connect(ui->m_radioButtonFixedRate, &QRadioButton::clicked, this, &DeviceEditor::onRateSelected), __LINE__, function);
+    checkConnection(connect(ui->m_radioButtonVarRate, &QRadioButton::clicked, this, &DeviceEditor::onRateSelected), __LINE__, function);
+    listen(ui->m_comboBoxDeviceType, &DeviceEditor::onDeviceTypeChanged, function);
+    listen(ui->m_comboBoxResolution, &DeviceEditor::onResolutionChanged, function);
+    listen(ui->m_comboxFrameRate, &DeviceEditor::onFixedRateFrameRateChanged, function);
+    listen(ui->m_comboxEncodingType, &DeviceEditor::onEncodingTypeChanged, function);
+    checkConnection(connect(ui->m_scenceSelector, &ScenceSelector::signalScenceChanged, this, &DeviceEditor::onScenceChanged), __LINE__, function);
+    checkConnection(connect(ui->m_checkBoxSpread, &QToolButton::toggled, this, &DeviceEditor::onSpreadChanged), __LINE__, function);
+    checkConnection(connect(ui->PalNtscSwitch, &aptui::Switch::signalON, this, &DeviceEditor::onFrametareStandardPAL), __LINE__, function);
+    checkConnection(connect(ui->PalNtscSwitch, &aptui::Switch::signalOFF, this, &DeviceEditor::onFrametareStandardNTSC), __LINE__, function);
+}
+
+void DeviceEditor::makeSettingPageConnections()
+{
+    const char* const function = "DeviceEditor::DeviceEditor";
+    const auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
+    checkConnection(connect(ui->deviceTypeCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
+    checkConnection(connect(ui->netLinkCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
+    checkConnection(connect(ui->selectBandCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
+    checkConnection(connect(ui->sSystemCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
+    checkConnection(connect(ui->encodingTypeCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
+    checkConnection(connect(ui->streamTypeCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
+    // QSpinBox's textChanged is the Qt 5.14 name of valueChanged(QString), emitted at the same moments.
+    checkConnection(connect(ui->streamCountSpinBox_2, &QSpinBox::textChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
+    checkConnection(connect(ui->customBandEdit, &QLineEdit::textChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
+    // The emission reads the check box itself, so it may run before the edit is switched on.
+    checkConnection(connect(ui->customBandCheckbox_2, &QCheckBox::stateChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
+    checkConnection(connect(ui->customBandCheckbox_2, &QCheckBox::stateChanged, this, &DeviceEditor::onBandCheckboxChanged), __LINE__, function);
+    // After the emission above, so that a change of the link is first reported
+    // with the old choice still listed.
+    checkConnection(connect(ui->netLinkCombox_2, indexChanged, this, &DeviceEditor::onSetBandWidthByConnectionType), __LINE__, function);
+}
+
+void DeviceEditor::onSetDeviceTypes(QVector<StructDeviceType> deviceTypes)
+{
+    ui->m_comboBoxDeviceType->clear();
+    for (const StructDeviceType& deviceType : qAsConst(deviceTypes))
+        ui->m_comboBoxDeviceType->addItem(deviceType.name, deviceType.type);
+}
+
+void DeviceEditor::onSetDeviceResolutions(QMap<int, QString> deviceTypes)
+{
+    ui->m_comboBoxResolution->clear();
+    for (auto resolution = deviceTypes.cbegin(); resolution != deviceTypes.cend(); ++resolution)
+        ui->m_comboBoxResolution->addItem(resolution.value(), resolution.key());
+}
+
+void DeviceEditor::onSetScenceRecommandRateText(QString rate)
+{
+    ui->m_lineEditScenceRecommandRate->setText(rate);
+}
+
+void DeviceEditor::onRateSelected()
+{
+    if (sender() == ui->m_radioButtonFixedRate) {
+        selectFixedRate();
+        freshFixedRateBitrate();
+        return;
+    }
+    ui->m_scenceSelector->show();
+    ui->m_labelFrameRate->hide();
+    ui->m_comboxFrameRate->hide();
+    ui->m_labelEncodeTypeLabel->show();
+    ui->m_comboxEncodingType->show();
+    setFixedWidth(kSceneRateWidth);
+    onScenceChanged(0);
+}
+
+QObject* DeviceEditor::onGetScenceSelector()
+{
+    return ui->m_scenceSelector;
+}
+
+void DeviceEditor::onSpreadChanged(bool spread)
+{
+    ui->m_verticalWidgetAddBorder->setVisible(!spread);
+    ui->verticalStackedWidget->setVisible(spread);
+    setFixedWidth(spread ? kCollapsedWidth : editorWidth());
+}
+
+int DeviceEditor::editorWidth() const
+{
+    return ui->m_radioButtonFixedRate->isChecked() ? kFixedRateWidth : kSceneRateWidth;
+}
+
+void DeviceEditor::resizeEvent(QResizeEvent* event)
+{
+    QToolButton* toggle = ui->m_checkBoxSpread;
+    const int top = static_cast<int>(kSpreadToggleHeightShare * event->size().height() - 0.5 * toggle->height());
+    toggle->move(toggle->x(), top);
+    QWidget::resizeEvent(event);
+}
+
+void DeviceEditor::selectFixedRate()
+{
+    ui->m_scenceSelector->hide();
+    setFixedWidth(kFixedRateWidth);
+    ui->m_labelFrameRate->show();
+    ui->m_comboxFrameRate->show();
+    ui->m_labelEncodeTypeLabel->show();
+    ui->m_comboxEncodingType->show();
+    ui->m_labelScenceRecommandRate->setText(tr("Recommend Rate :"));
+
+    QStringList encodings = m_configTables->encodingTypes();
+    encodings.sort();
+    // Not silenced: the calculator has to follow the first encoding of the list.
+    ui->m_comboxEncodingType->clear();
+    ui->m_comboxEncodingType->addItems(offeredEncodings(encodings));
+
+    const int tableKind = ui->m_comboBoxDeviceType->currentIndex() != 0 ? 2 : 1;
+    refillAnnouncingFirst(ui->m_comboBoxResolution, &DeviceEditor::onResolutionChanged,
+                          m_deviceInfoManager->resolutionNames(tableKind), "DeviceEditor::selectFixedRate");
+}
+
+void DeviceEditor::onDeviceTypeChanged(int type)
+{
+    if (!ui->m_radioButtonFixedRate->isChecked())
+        return;
+    if (type != 0 && type != 1)
+        return;
+    const int tableKind = type == 0 ? 1 : 2;
+    refillAnnouncingFirst(ui->m_comboBoxResolution, &DeviceEditor::onResolutionChanged,
+                          m_deviceInfoManager->resolutionNames(tableKind), "DeviceEditor::onDeviceTypeChanged");
+    freshFixedRateBitrate();
+}
+
+void DeviceEditor::onResolutionChanged(int)
+{
+    if (ui->m_radioButtonFixedRate->isChecked())
+        freshFixedRateBitrate();
+    else
+        freshPictureAndBitrateAndEncoding();
+}
+
+void DeviceEditor::onFixedRateFrameRateChanged(int)
+{
+    freshFixedRateBitrate();
+}
+
+void DeviceEditor::onEncodingTypeChanged(int)
+{
+    if (ui->m_radioButtonFixedRate->isChecked()) {
+        m_calculator->setEncodingType(ui->m_comboxEncodingType->currentText());
+        freshFixedRateBitrate();
+    } else {
+        freshPictureAndBitrate();
+    }
+}
+
+void DeviceEditor::freshFixedRateBitrate()
+{
+    if (!ui->m_radioButtonFixedRate->isChecked())
+        return;
+    const int deviceType = ui->m_comboBoxDeviceType->currentIndex() == 1 ? 1 : 0;
+    const double frameRate = m_configTables->frameRateValue(ui->m_comboxFrameRate->currentText(),
+                                                            static_cast<VideoStandard>(m_videoStandard));
+    const int rate = static_cast<int>(m_calculator->bitrate(deviceType, ui->m_comboBoxResolution->currentText(), frameRate));
+    ui->m_lineEditScenceRecommandRate->setText(QString::number(rate));
+}
+
+void DeviceEditor::onScenceChanged(int scenceType)
+{
+    const char* const function = "DeviceEditor::onScenceChanged";
+    const QString scene = m_deviceInfoManager->sceneName(scenceType);
+
+    QStringList resolutions;
+    m_configTables->sceneResolutions(scene, resolutions);
+    refillSilently(ui->m_comboBoxResolution, &DeviceEditor::onResolutionChanged, resolutions, function);
+    refillScenceEncodings(scene, function);
+    showScencePictureAndRate(scene);
+    m_scenceType = scenceType;
+}
+
+void DeviceEditor::freshPictureAndBitrateAndEncoding()
+{
+    const QString scene = m_deviceInfoManager->sceneName(m_scenceType);
+    refillScenceEncodings(scene, "DeviceEditor::freshPictureAndBitrateAndEncoding");
+    showScencePictureAndRate(scene);
+}
+
+void DeviceEditor::freshPictureAndBitrate()
+{
+    showScencePictureAndRate(m_deviceInfoManager->sceneName(m_scenceType));
+}
+
+void DeviceEditor::refillScenceEncodings(const QString& scene, const char* function)
+{
+    QStringList encodings;
+    m_configTables->sceneEncodingTypes(scene, ui->m_comboBoxResolution->currentText(), encodings);
+    refillSilently(ui->m_comboxEncodingType, &DeviceEditor::onEncodingTypeChanged, encodings, function);
+}
+
+void DeviceEditor::showScencePictureAndRate(const QString& scene)
+{
+    const QString encoding = ui->m_comboxEncodingType->currentText();
+    const QString resolution = ui->m_comboBoxResolution->currentText();
+    ui->m_scenceSelector->setScencePicture(m_deviceInfoManager->scenePicturePath(scene, encoding, resolution));
+    // A negative rate means the scene table has no row for this choice (it
+    // changed on disk after the lists were filled): show no rate rather than -1.
+    const int rate = m_deviceInfoManager->sceneBitrate(scene, encoding, resolution);
+    onSetScenceRecommandRateText(rate < 0 ? QString() : QString::number(rate));
+}
+
+void DeviceEditor::onBtnAddDeviceClicked()
+{
+    bool isNumber = false;
+    const double bitRate = ui->m_lineEditScenceRecommandRate->text().toDouble(&isNumber);
+    if (refuseAddWithoutRate(isNumber, bitRate))
+        return;
+
+    StructDeviceItem item;
+    item.bitRate = isNumber ? bitRate : 0.0;
+    item.channelCount = ui->channelCountsEdit->text().toInt();
+    item.streamCount = ui->streamCountsEdit->text().toInt();
+    item.encodingType = ui->m_comboxEncodingType->currentText();
+    const int groupNumber = m_deviceInfoManager->allocateGroupNumber();
+    item.channelName = ui->m_lineEditChannelName->text() + QLatin1Char('(') + QString::number(groupNumber) + QLatin1Char(')');
+    item.channelGroupNumber = groupNumber;
+    item.resolution = ui->m_comboBoxResolution->currentText();
+    if (ui->m_radioButtonVarRate->isChecked()) {
+        item.scenceName = m_deviceInfoManager->sceneName(m_scenceType);
+    } else {
+        item.frameRate = ui->m_comboxFrameRate->currentText();
+    }
+    item.deviceType = ui->m_comboBoxDeviceType->currentText();
+
+    if (!m_appStarted) {
+        emit signalAppStart();
+        m_appStarted = true;
+    }
+    emit signalAddDevice(item);
+}
+
+// A scene-rate group needs a rate: the edit is empty when the scene table had
+// none for the choice, and the user has to type one before adding.
+bool DeviceEditor::refuseAddWithoutRate(bool isNumber, double bitRate)
+{
+    if (!ui->m_radioButtonVarRate->isChecked() || (isNumber && bitRate >= 0.0))
+        return false;
+    aptui::WarningDlg::ShowMessageInfo(
+        tr("Hint"), tr("The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution."),
+        this);
+    return true;
+}
+
+void DeviceEditor::onDeleteChannelGroupNumber(int channelGroupNumber)
+{
+    m_deviceInfoManager->releaseGroupNumber(channelGroupNumber);
+}
+
+void DeviceEditor::onSetFrameByStandard(int type)
+{
+    refillSilently(ui->m_comboxFrameRate, &DeviceEditor::onFixedRateFrameRateChanged,
+                   m_deviceInfoManager->frameRateTexts(static_cast<VideoStandard>(type)), "DeviceEditor::onSetFrameByStandard");
+    ui->m_comboxFrameRate->setCurrentIndex(kFrameRateAfterRefill);
+}
+
+void DeviceEditor::onFrametareStandardPAL()
+{
+    switchFrameStandard(PAL, "DeviceEditor::onFrametareStandardPAL");
+}
+
+void DeviceEditor::onFrametareStandardNTSC()
+{
+    switchFrameStandard(NTSC, "DeviceEditor::onFrametareStandardNTSC");
+}
+
+// The standard is stored before the selection, so that the rate that the
+// selection computes already uses the new standard's frame values.
+void DeviceEditor::switchFrameStandard(VideoStandard standard, const char* function)
+{
+    refillSilently(ui->m_comboxFrameRate, &DeviceEditor::onFixedRateFrameRateChanged,
+                   m_deviceInfoManager->frameRateTexts(standard), function);
+    m_videoStandard = standard;
+    ui->m_comboxFrameRate->setCurrentIndex(kFrameRateAfterRefill);
+    emit signalCurrentFrameStandard(standard);
+}
+
+void DeviceEditor::onCodeParameterChanged()
+{
+    CodeParameter codeParameter;
+    codeParameter.bandWidth = currentBandWidth();
+    codeParameter.streamCount = ui->streamCountSpinBox_2->text().toInt();
+    // Compared with the untranslated words, as the tables name them.
+    codeParameter.deviceType = ui->deviceTypeCombox_2->currentText() == QLatin1String("IPC") ? 0 : 1;
+    codeParameter.videoStandard = ui->sSystemCombox_2->currentText() == QLatin1String("PAL") ? PAL : NTSC;
+    codeParameter.encodingType = ui->encodingTypeCombox_2->currentText();
+    codeParameter.streamType = ui->streamTypeCombox_2->currentIndex() == 0 ? 0 : 1;
+    emit signalCodeParameterChanged(codeParameter);
+}
+
+double DeviceEditor::currentBandWidth() const
+{
+    if (ui->customBandCheckbox_2->isChecked())
+        return ui->customBandEdit->text().toDouble() * kKbpsPerMbps;
+    return m_configTables->bandwidthValue(ui->netLinkCombox_2->currentText(), ui->selectBandCombox_2->currentText()) * kKbpsPerMbps;
+}
+
+void DeviceEditor::onBandCheckboxChanged()
+{
+    const bool custom = ui->customBandCheckbox_2->isChecked();
+    ui->customBandEdit->setEnabled(custom);
+    ui->netLinkCombox_2->setEnabled(!custom);
+    ui->selectBandCombox_2->setEnabled(!custom);
+}
+
+// Not silenced: every cleared and added choice is reported as a change.
+void DeviceEditor::onSetBandWidthByConnectionType(int)
+{
+    const QVector<ShowValueItem> choices = m_configTables->bandwidthChoices(ui->netLinkCombox_2->currentText());
+    ui->selectBandCombox_2->clear();
+    for (const ShowValueItem& choice : choices) {
+        ui->selectBandCombox_2->addItem(choice.show);
+        ui->selectBandCombox_2->setItemData(ui->selectBandCombox_2->count() - 1, choice.value, Qt::UserRole);
+    }
+}
+
+QStringList DeviceEditor::offeredEncodings(QStringList encodings)
+{
+    encodings.removeAll(hiddenEncodingName());
+    return encodings;
+}
+
+// Keeps exactly one connection of the slot: the refills during initialisation
+// connect it before the constructor's own connections are made.
+void DeviceEditor::listen(QComboBox* combo, IndexSlot slot, const char* function)
+{
+    silence(combo, slot);
+    checkConnection(connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, slot), __LINE__, function);
+}
+
+void DeviceEditor::silence(QComboBox* combo, IndexSlot slot)
+{
+    disconnect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, slot);
+}
+
+// The slot hears nothing of the new list; it reads the combo when it runs next.
+void DeviceEditor::refillSilently(QComboBox* combo, IndexSlot slot, const QStringList& items, const char* function)
+{
+    silence(combo, slot);
+    combo->clear();
+    combo->addItems(items);
+    listen(combo, slot, function);
+}
+
+// The slot hears nothing of the clearing but runs once for the first new item.
+void DeviceEditor::refillAnnouncingFirst(QComboBox* combo, IndexSlot slot, const QStringList& items, const char* function)
+{
+    silence(combo, slot);
+    combo->clear();
+    listen(combo, slot, function);
+    combo->addItems(items);
+}
+
+void DeviceEditor::checkConnection(const QMetaObject::Connection& connection, int line, const char* function)
+{
+    if (!connection)
+        ShareTools::debugMessage(QString("connect failure! ") + __FILE__ + ":" + QString::number(line) + " in " + function);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "data/DeviceRecords.h"
+
+#include <QMap>
+#include <QMetaObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+class BitrateCalculator;
+class DeviceConfigTables;
+class DeviceInfoManager;
+class QComboBox;
+
+namespace Ui {
+class DeviceEditor;
+}
+
+// The narrow panel at the left of the main window, with two pages.
+//
+// Page 0 describes one group of recording devices (kind, channels, streams,
+// resolution, encoding and either a fixed rate from the bit-rate tables or the
+// rate recommended for a scene) and emits it as a StructDeviceItem on "+ Add".
+// Page 1 describes a network link and the streams sharing it and emits the whole
+// set as a CodeParameter on every change.
+//
+// The combo boxes depend on each other. Where a list is replaced "silently",
+// the change slot of that combo is disconnected while the list is cleared (and
+// sometimes refilled), so which slots run on a refill is deliberate.
+class DeviceEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DeviceEditor(QWidget* parent = nullptr);
+    ~DeviceEditor() override;
+
+    // 0 the add-device page, 1 the net-parameter page.
+    void setCurrentPage(int page);
+    // Cleared by the main window when the device list is empty, so that the
+    // next add announces itself with signalAppStart() again.
+    void setAppStarted(bool appStarted);
+
+signals:
+    void signalAddDevice(StructDeviceItem item);
+    // Emitted once before the first signalAddDevice while the flag is clear.
+    void signalAppStart();
+    void signalCurrentFrameStandard(VideoStandard videoStandardValue);
+    void signalCodeParameterChanged(CodeParameter codeParameter);
+
+public slots:
+    void onSetDeviceTypes(QVector<StructDeviceType> deviceTypes);
+    void onSetDeviceResolutions(QMap<int, QString> deviceTypes);
+    void onSetScenceRecommandRateText(QString rate);
+    void onRateSelected();
+    QObject* onGetScenceSelector();
+    void onSpreadChanged(bool spread);
+    void onFrametareStandardPAL();
+    void onFrametareStandardNTSC();
+    void onCodeParameterChanged();
+    void onBandCheckboxChanged();
+    // The device list sends the number of a deleted group, or 0 when it was
+    // cleared; the number becomes free for the next add.
+    void onDeleteChannelGroupNumber(int channelGroupNumber);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void onDeviceTypeChanged(int type);
+    void onResolutionChanged(int index);
+    void onFixedRateFrameRateChanged(int index);
+    void onEncodingTypeChanged(int index);
+    void onScenceChanged(int scenceType);
+    void onBtnAddDeviceClicked();
+    void onSetFrameByStandard(int type);
+    void onSetBandWidthByConnectionType(int index);
+
+private:
+    using IndexSlot = void (DeviceEditor::*)(int);
+
+    void initEditor();
+    void initAddDevicePage();
+    void initSettingPage();
+    void makeAddDevicePageConnections();
+    void makeSettingPageConnections();
+
+    void selectFixedRate();
+    void freshFixedRateBitrate();
+    void freshPictureAndBitrateAndEncoding();
+    void freshPictureAndBitrate();
+    void refillScenceEncodings(const QString& scene, const char* function);
+    void showScencePictureAndRate(const QString& scene);
+    void switchFrameStandard(VideoStandard standard, const char* function);
+    bool refuseAddWithoutRate(bool isNumber, double bitRate);
+
+    void silence(QComboBox* combo, IndexSlot slot);
+    void listen(QComboBox* combo, IndexSlot slot, const char* function);
+    void refillSilently(QComboBox* combo, IndexSlot slot, const QStringList& items, const char* function);
+    void refillAnnouncingFirst(QComboBox* combo, IndexSlot slot, const QStringList& items, const char* function);
+    static void checkConnection(const QMetaObject::Connection& connection, int line, const char* function);
+
+    double currentBandWidth() const;
+    static QStringList offeredEncodings(QStringList encodings);
+    int editorWidth() const;
+
+    Ui::DeviceEditor* ui;
+    int m_scenceType;
+    bool m_appStarted;
+    int m_videoStandard;
+    DeviceInfoManager* m_deviceInfoManager;
+    BitrateCalculator* m_calculator;
+    DeviceConfigTables* m_configTables;
+};

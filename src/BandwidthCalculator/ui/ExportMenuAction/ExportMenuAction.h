@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidgetAction>
+
+class QWidget;
+
+namespace Ui {
+class ExportMenuAction;
+}
+
+// The panel of the section bar's export menu: one button per export kind,
+// reported as an ExportType. The Screenshot choice is hidden.
+class ExportMenuAction : public QWidgetAction
+{
+    Q_OBJECT
+
+public:
+    enum ExportType {
+        Screenshot = 0,
+        PDF = 1,
+        EXCEL = 2
+    };
+    Q_ENUM(ExportType)
+
+    explicit ExportMenuAction(QObject* parent = nullptr);
+    ~ExportMenuAction() override;
+
+signals:
+    void signalExport(ExportMenuAction::ExportType type);
+
+private slots:
+    void onExportRequest();
+
+private:
+    Ui::ExportMenuAction* ui;
+    QWidget* m_panel;
+};
