@@ -159,7 +159,8 @@ void TestCapacityCalculation::clearsAfterConfirmation()
                     const QString& unit) {
                 seen.append(QStringList{"totals", channels, ipc, dvr, bandWidth, unit}.join(' '));
             });
-    connect(devices, &DeviceAddPage::signalDeviceDelete, [&seen](int group) { seen.append(QString("delete %1").arg(group)); });
+    connect(devices, &DeviceAddPage::signalDeviceDelete,
+            [&seen](int group) { seen.append(QStringLiteral("delete %1").arg(group)); });
 
     QScopedPointer<ModalAnswer> dialogAnswer(answer == kNoDialog ? nullptr : new ModalAnswer(answer));
     QTest::mouseClick(page.findChild<QPushButton*>("m_btnClear"), Qt::LeftButton);

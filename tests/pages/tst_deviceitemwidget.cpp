@@ -177,7 +177,8 @@ void TestDeviceItemWidget::laysOutDetailsByWidth()
 
 void TestDeviceItemWidget::deleteButtonReportsCardAndGroup()
 {
-    QPointer<DeviceItemWidget> card = new DeviceItemWidget(nullptr, fixedRateGroup(QStringLiteral("IPC"), 1, 1, 512, 5));
+    QPointer<DeviceItemWidget> card =
+        new DeviceItemWidget(nullptr, fixedRateGroup(QStringLiteral("IPC"), 1, 1, 512, 5));
     card->show();
     QVERIFY(QTest::qWaitForWindowExposed(card));
     QSignalSpy deleteClicked(card.data(), &DeviceItemWidget::signalDeleteClicked);

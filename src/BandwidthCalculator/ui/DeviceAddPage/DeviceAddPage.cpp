@@ -9,11 +9,20 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
-constexpr int kIpcDeviceType = 0;
-constexpr int kDvrDeviceType = 1;
+// The calculator's device type for a card's kind text; cards of any other kind
+// text are never re-rated.
+std::optional<int> calculatorDeviceType(const QString& deviceType)
+{
+    if (deviceType == QLatin1String("IPC"))
+        return 0;
+    if (deviceType == QLatin1String("DVR"))
+        return 1;
+    return std::nullopt;
+}
 
 constexpr double kKbpsPerMbps = 1024.0;
 constexpr double kKbpsPerGbps = 1024.0 * 1024.0;
@@ -165,17 +174,13 @@ DeviceAddPage::SiteTotals DeviceAddPage::siteTotals() const
 
 void DeviceAddPage::rerateCard(DeviceItemWidget* card, const StructDeviceItem& item, const QString& newFrameRate)
 {
-    int deviceType = 0;
-    if (item.deviceType == QLatin1String("IPC"))
-        deviceType = kIpcDeviceType;
-    else if (item.deviceType == QLatin1String("DVR"))
-        deviceType = kDvrDeviceType;
-    else
+    const std::optional<int> deviceType = calculatorDeviceType(item.deviceType);
+    if (!deviceType)
         return;
 
-    const double tableRateBefore = m_calculator.bitrate(deviceType, item.resolution, item.frameRate.toDouble());
+    const double tableRateBefore = m_calculator.bitrate(*deviceType, item.resolution, item.frameRate.toDouble());
     if (std::trunc(tableRateBefore) == std::trunc(item.bitRate)) {
-        const double tableRateAfter = m_calculator.bitrate(deviceType, item.resolution, newFrameRate.toDouble());
+        const double tableRateAfter = m_calculator.bitrate(*deviceType, item.resolution, newFrameRate.toDouble());
         card->setFrameRateAndBitRate(newFrameRate, tableRateAfter);
     } else {
         card->setFrameRateAndBitRate(newFrameRate, item.bitRate);

@@ -23,8 +23,10 @@ QString titleTemplate()
 {
     return QStringLiteral(
         "<html><body><p align=\"left\">"
-        "<span style=\"font-size:%number_big%px; font-weight:600; font-family:'Arial'; color:#5a5a5a;\">%text_pre%</span>\t"
-        "<span style=\"font-size:%number_small%px; font-weight:600; font-family:'Arial'; color:#5a5a5a;\">%text_next%</span>"
+        "<span style=\"font-size:%number_big%px; font-weight:600; font-family:'Arial'; color:#5a5a5a;\">"
+        "%text_pre%</span>\t"
+        "<span style=\"font-size:%number_small%px; font-weight:600; font-family:'Arial'; color:#5a5a5a;\">"
+        "%text_next%</span>"
         "</p></body></html>");
 }
 
@@ -33,7 +35,8 @@ QString resolutionWithUnitTemplate()
 {
     return QStringLiteral(
         "<html><body><p align=\"center\">"
-        "<span style=\"font-family:'Arial'; font-size:%number_big%px; font-weight:600; color:#5e6fec;\">%count_value%</span>\t<br/>\t"
+        "<span style=\"font-family:'Arial'; font-size:%number_big%px; font-weight:600; color:#5e6fec;\">"
+        "%count_value%</span>\t<br/>\t"
         "<span style=\"font-family:'Arial'; font-size:%number_big%px; color:#5e6fec;\">%unit_value%</span>\t<br/>\t"
         "<span style=\"font-family:'Arial'; font-size:%number_small%px; color:#959595;\">%section%</span>"
         "</p></body></html>");
@@ -43,7 +46,8 @@ QString valueTemplate()
 {
     return QStringLiteral(
         "<html><body><p align=\"center\">"
-        "<span style=\"font-family:'Arial'; font-size:%number_big%px; font-weight:600; color:#5e6fec;\">%count_value%</span>\t<br/>\t"
+        "<span style=\"font-family:'Arial'; font-size:%number_big%px; font-weight:600; color:#5e6fec;\">"
+        "%count_value%</span>\t<br/>\t"
         "<span style=\"font-family:'Arial'; font-size:%number_small%px; color:#959595;\">%section%</span>"
         "</p></body></html>");
 }
@@ -162,22 +166,22 @@ void EncodeingPage::setPrefer(ValuePreferSection perfer)
     update();
 }
 
-QString EncodeingPage::title()
+QString EncodeingPage::title() const
 {
     return m_title;
 }
 
-QString EncodeingPage::resolution()
+QString EncodeingPage::resolution() const
 {
     return m_resolution;
 }
 
-QString EncodeingPage::frameRate()
+QString EncodeingPage::frameRate() const
 {
     return m_frameRate;
 }
 
-QString EncodeingPage::bitRate()
+QString EncodeingPage::bitRate() const
 {
     return m_bitRate;
 }
@@ -205,7 +209,7 @@ EncodeingPage::ValueSizes EncodeingPage::valueSizes(ValuePreferSection section, 
 }
 
 QString EncodeingPage::renderValue(QString valueTemplate, const QString& value, ValueSizes sizes,
-                                   const QString& caption) const
+                                   const QString& caption)
 {
     return valueTemplate.replace(QLatin1String("%count_value%"), value)
         .replace(QLatin1String("%number_big%"), QString::number(sizes.large))

@@ -25,10 +25,10 @@ public slots:
     void setBitRate(const QString& bitRate);
     void setAllInformation(const QString& resolution, const QString& frameRate, const QString& bitRate);
     void setPrefer(ValuePreferSection perfer);
-    QString title();
-    QString resolution();
-    QString frameRate();
-    QString bitRate();
+    QString title() const;
+    QString resolution() const;
+    QString frameRate() const;
+    QString bitRate() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -41,7 +41,7 @@ private:
     };
 
     ValueSizes valueSizes(ValuePreferSection section, double emphasisFactor) const;
-    QString renderValue(QString valueTemplate, const QString& value, ValueSizes sizes, const QString& caption) const;
+    static QString renderValue(QString valueTemplate, const QString& value, ValueSizes sizes, const QString& caption);
 
     Ui::EncodeingPage* ui;
 
