@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Pantile/widgets/DialogAbout/DialogAbout.h"
+
+#include <QPointer>
+
+// The about box: the program's name and version, "User Help" and "Update Scence".
+// It also opens the user manual, for its own button and for the main window.
+class AboutDialog : public aptui::DialogAbout
+{
+    Q_OBJECT
+public:
+    explicit AboutDialog(QObject* parent);
+
+    // The build date as the number yyyymmdd, from a date text such as
+    // "Jun 21 2016" (the compiler's build date; a day below 10 has a leading blank).
+    static unsigned buildNumber(const QString& buildDate);
+
+signals:
+    void signalCover();
+    void signalDiscover();
+
+public slots:
+    // Opens the user manual in the working folder with the desktop's viewer;
+    // true when the viewer was started. Otherwise explains why in a message box.
+    bool onGetHelp();
+
+private:
+    void showHint(const QString& text);
+
+    // The box moves into the about menu; messages stay parented to its owner.
+    QPointer<QWidget> m_owner;
+};

@@ -1,0 +1,197 @@
+#include "Pantile/widgets/BaseDialog/BaseDialog.h"
+#include "support/ModalAnswer.h"
+#include "ui/AboutDialog/AboutDialog.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QUrl>
+
+namespace {
+const QString kManual = QStringLiteral("User Manual of Kestrow Bandwidth Calculator_V2.0_20160120.pdf");
+
+// Stands in for the desktop's document viewer.
+class Viewer : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+// A translation that names the manual with a capital suffix.
+class CapitalSuffixTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "AboutDialog") == 0 && QByteArray(sourceText).startsWith("/User Manual"))
+            return QStringLiteral("/Manual.PDF");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+class TestAboutDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void buildNumber_data();
+    void buildNumber();
+    void showsVersionAndButtons();
+    void buttonsReportTheirClicks();
+    void manualLookup_data();
+    void manualLookup();
+
+private:
+    QString m_startFolder;
+};
+
+void TestAboutDialog::initTestCase()
+{
+    m_startFolder = QDir::currentPath();
+}
+
+void TestAboutDialog::cleanup()
+{
+    QDir::setCurrent(m_startFolder);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void TestAboutDialog::buildNumber_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<unsigned>("number");
+    QTest::newRow("the example build") << "Jun 21 2016" << 20160621u;
+    QTest::newRow("first of a month has a leading blank") << "Jan  1 2017" << 20170101u;
+    QTest::newRow("ninth of a month") << "Sep  9 2019" << 20190909u;
+    const QStringList months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int month = 0; month < months.size(); ++month) {
+        const QString date = months.at(month) + QStringLiteral(" 15 2026");
+        QTest::newRow(qPrintable(months.at(month))) << date << unsigned(20260015 + (month + 1) * 100);
+    }
+}
+
+void TestAboutDialog::buildNumber()
+{
+    QFETCH(QString, date);
+    QFETCH(unsigned, number);
+    QCOMPARE(AboutDialog::buildNumber(date), number);
+}
+
+void TestAboutDialog::showsVersionAndButtons()
+{
+    QWidget owner;
+    AboutDialog about(&owner);
+    const QString version = about.versionValue();
+    QVERIFY2(version.startsWith(QLatin1String("v3.0.0.1build")), qPrintable(version));
+    const QString number = version.mid(QStringLiteral("v3.0.0.1build").size());
+    QCOMPARE(number.size(), 8);
+    QCOMPARE(number, QString::number(AboutDialog::buildNumber(QStringLiteral(__DATE__))));
+    QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("m_btn1"))->text(), QStringLiteral("User Help"));
+    QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("m_btn2"))->text(), QStringLiteral("Update Scence"));
+    QVERIFY(about.findChild<QWidget*>(QStringLiteral("m_btnCorner"))->isHidden());
+}
+
+void TestAboutDialog::buttonsReportTheirClicks()
+{
+    QWidget owner;
+    AboutDialog about(&owner);
+    QSignalSpy help(&about, &AboutDialog::siganlBtn1Clicked);
+    QSignalSpy update(&about, &AboutDialog::siganlBtn2Clicked);
+    about.show();
+    QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("m_btn1")), Qt::LeftButton);
+    QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("m_btn2")), Qt::LeftButton);
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(update.count(), 1);
+}
+
+void TestAboutDialog::manualLookup_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("viewerAvailable");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("manual in the working folder opens") << "file" << true << true << QString();
+    QTest::newRow("missing manual") << "none" << true << false << "No user manual found.";
+    QTest::newRow("a folder of that name") << "folder" << true << false << "No user manual found.";
+    QTest::newRow("manual beside the program, started elsewhere") << "elsewhere" << true << false
+                                                                   << "No user manual found.";
+    QTest::newRow("translated name with a capital suffix") << "capital" << true << false << "No user manual found.";
+    QTest::newRow("no viewer for the manual") << "file" << false << false << "Open User's Manual fail.";
+}
+
+void TestAboutDialog::manualLookup()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, viewerAvailable);
+    QFETCH(bool, opened);
+    QFETCH(QString, message);
+
+    QTemporaryDir programFolder;
+    QTemporaryDir otherFolder;
+    const QDir program(programFolder.path());
+    if (layout == QLatin1String("file") || layout == QLatin1String("elsewhere")) {
+        QFile manual(program.filePath(kManual));
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.write("%PDF-1.4\n");
+    } else if (layout == QLatin1String("folder")) {
+        QVERIFY(program.mkdir(kManual));
+    } else if (layout == QLatin1String("capital")) {
+        QFile manual(program.filePath(QStringLiteral("Manual.PDF")));
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+    }
+    QDir::setCurrent(layout == QLatin1String("elsewhere") ? otherFolder.path() : programFolder.path());
+
+    CapitalSuffixTranslator capitalSuffix;
+    if (layout == QLatin1String("capital"))
+        QCoreApplication::installTranslator(&capitalSuffix);
+    Viewer viewer;
+    if (viewerAvailable)
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+
+    QWidget owner;
+    AboutDialog about(&owner);
+    QStringList events;
+    connect(&about, &AboutDialog::signalCover, [&] { events << "cover"; });
+    connect(&about, &AboutDialog::signalDiscover, [&] { events << "discover"; });
+    QString shownTitle, shownText;
+    QWidget* shownParent = nullptr;
+    if (!message.isEmpty()) {
+        answerNextModal([&](QDialog* dialog) {
+            events << "message";
+            shownTitle = static_cast<aptui::BaseDialog*>(dialog)->title();
+            shownText = static_cast<aptui::BaseDialog*>(dialog)->defaultText();
+            shownParent = dialog->parentWidget();
+            dialog->done(1);
+        });
+    }
+
+    QCOMPARE(about.onGetHelp(), opened);
+    QCoreApplication::removeTranslator(&capitalSuffix);
+    if (opened) {
+        QCOMPARE(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(program.filePath(kManual))});
+        QVERIFY(events.isEmpty());
+    } else {
+        QVERIFY(viewer.opened.isEmpty());
+        QCOMPARE(events, (QStringList{"cover", "message", "discover"}));
+        QCOMPARE(shownTitle, QStringLiteral("Hint"));
+        QCOMPARE(shownText, message);
+        QCOMPARE(shownParent, &owner);
+    }
+}
+
+QTEST_MAIN(TestAboutDialog)
+#include "tst_aboutdialog.moc"
