@@ -153,6 +153,8 @@ private slots:
     void withoutScenesOnlyFixedRate();
     void spreadToggle_data();
     void spreadToggle();
+    void spreadTogglePlace_data();
+    void spreadTogglePlace();
     void rateEditLimits_data();
     void rateEditLimits();
 };
@@ -208,6 +210,8 @@ void TestDeviceEditor::fixedRateFollowsChoices_data()
     QTest::newRow("DVR at 15 truncates 696.32") << QStringList{"next:m_comboBoxDeviceType", "next:m_comboxFrameRate"} << dvr << "696";
     QTest::newRow("DVR starts again at its first resolution")
         << QStringList{"next:m_comboBoxResolution", "next:m_comboBoxDeviceType"} << dvr << "1024";
+    QTest::newRow("back from VarRate the first encoding rates again")
+        << QStringList{"next:m_comboxEncodingType", "VarRate", "FixedRate"} << ipc << "4096";
     QTest::newRow("DVR and back to IPC") << QStringList{"next:m_comboBoxDeviceType", "previous:m_comboBoxDeviceType"} << ipc << "4096";
 }
 
@@ -596,6 +600,35 @@ void TestDeviceEditor::spreadToggle()
     QCOMPARE(shown.editor.width(), expectedWidth);
     QCOMPARE(shown.widget<QWidget>("m_verticalWidgetAddBorder")->isVisible(), expectedPagesVisible);
     QCOMPARE(shown.widget<QWidget>("verticalStackedWidget")->isVisible(), !expectedPagesVisible);
+}
+
+void TestDeviceEditor::spreadTogglePlace_data()
+{
+    QTest::addColumn<int>("editorHeight");
+    QTest::addColumn<int>("expectedTop");
+
+    // A quarter down the editor: 0.256 x height, less half the toggle's 60 pixels.
+    QTest::newRow("main window height") << 710 << 151;
+    QTest::newRow("small window") << 650 << 136;
+    QTest::newRow("tall window") << 1000 << 226;
+}
+
+void TestDeviceEditor::spreadTogglePlace()
+{
+    QFETCH(int, editorHeight);
+    QFETCH(int, expectedTop);
+
+    EditorDataFolder folder;
+    folder.writeTables();
+    ShownEditor shown;
+    auto* toggle = shown.widget<QToolButton>("m_checkBoxSpread");
+    const int left = toggle->x();
+
+    shown.editor.resize(shown.editor.width(), editorHeight);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(toggle->y(), expectedTop);
+    QCOMPARE(toggle->x(), left);
 }
 
 void TestDeviceEditor::rateEditLimits_data()

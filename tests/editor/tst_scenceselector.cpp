@@ -82,6 +82,7 @@ class TestScenceSelector : public QObject
 private slots:
     void buttonsAndStartHighlight_data();
     void buttonsAndStartHighlight();
+    void replacingScenesDropsTheOldButtons();
     void clicksMoveHighlight_data();
     void clicksMoveHighlight();
     void picture_data();
@@ -121,6 +122,22 @@ void TestScenceSelector::buttonsAndStartHighlight()
     QCOMPARE(checkable(shown), expectedHighlight);
     for (const ScenceButton* button : shown)
         QCOMPARE(button->toolTip(), button->text());
+}
+
+void TestScenceSelector::replacingScenesDropsTheOldButtons()
+{
+    ScenceSelector selector;
+    selector.resize(300, 220);
+    selector.setScenceData(scences({{0, "Office"}, {1, "Street"}}));
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&selector));
+
+    selector.setScenceData(scences({{1, "Shop"}}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(texts(buttons(selector)), QStringList{"Shop"});
+    QCOMPARE(selector.findChildren<ScenceButton*>().size(), 1);
+    QCOMPARE(highlighted(buttons(selector)), QStringList());
 }
 
 void TestScenceSelector::clicksMoveHighlight_data()

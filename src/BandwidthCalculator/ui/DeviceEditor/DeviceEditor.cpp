@@ -241,8 +241,14 @@ int DeviceEditor::editorWidth() const
 void DeviceEditor::resizeEvent(QResizeEvent* event)
 {
     QToolButton* toggle = ui->m_checkBoxSpread;
-    const int top = static_cast<int>(kSpreadToggleHeightShare * event->size().height() - 0.5 * toggle->height());
+    // Before its column was first laid out the toggle still has Qt's default height.
+    const int toggleHeight = qMax(toggle->height(), toggle->minimumHeight());
+    const int top = static_cast<int>(kSpreadToggleHeightShare * event->size().height() - 0.5 * toggleHeight);
     toggle->move(toggle->x(), top);
+    // The column's layout places the toggle again whenever it is redone; its top
+    // spacer keeps the toggle where it was just moved.
+    ui->m_spacerSpreadTop->changeSize(0, qMax(0, top), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    ui->m_layoutShadow->invalidate();
     QWidget::resizeEvent(event);
 }
 

@@ -133,11 +133,12 @@ void ScenceSelector::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+// The rows go first, so that the list lets go of the buttons before they are destroyed.
 void ScenceSelector::clearScences()
 {
+    ui->m_listWidgetScences->clear();
     qDeleteAll(m_scenceButtons);
     m_scenceButtons.clear();
-    ui->m_listWidgetScences->clear();
 }
 
 ScenceSelector::ScenceRaidoButton::ScenceRaidoButton(QWidget* parent, int scenceType, const QString& text)
