@@ -3,15 +3,25 @@
 #include "Pantile/widgets/LayoutTools/LayoutTools.h"
 #include "Pantile/widgets/WarningDlg/WarningDlg.h"
 #include "Pantile/widgets/WindowTitle/WindowTitle.h"
+#include "ui/AboutDialog/AboutDialog.h"
+#include "ui/CapacityCalculation/CapacityCalculation.h"
+#include "ui/DeviceAddPage/DeviceAddPage.h"
+#include "ui/DeviceEditor/DeviceEditor.h"
+#include "ui/SectionBar/SectionBar.h"
+#include "ui/UpdateDialog/UpdateDialog.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 
 namespace {
 const QSize kMinimumSize(1024, 720);
 const QSize kLargestSize(10000, 10000);
 const QSize kStartSize(1200, 750);
 constexpr int kSmallScreenLimit = 750;
+constexpr int kEditorWidth = 320;
+constexpr int kCentralWidthOnBandwidthTab = 730;
+constexpr int kCentralWidthOnEncodingTab = 400;
 } // namespace
 
 BandwidthCalculator::BandwidthCalculator(QWidget* parent, Qt::WindowFlags flags)
@@ -20,17 +30,66 @@ BandwidthCalculator::BandwidthCalculator(QWidget* parent, Qt::WindowFlags flags)
 {
     m_contentLayout->setContentsMargins(0, 0, 0, 0);
     m_contentLayout->setSpacing(0);
+    createContent();
 
     setWindowIcon(QIcon(QStringLiteral(":/CommonSkin/BandwidthCalculator/Images/BandwidthCalculator/logo_nbc_36.png")));
     setAppTitle(tr("Bandwidth Calculator"));
 
+    m_aboutDialog = new AboutDialog(this);
+    setAboutDialog(m_aboutDialog);
+
     windowTitle()->sizeFactory()->setRestoreSize(kMinimumSize, kLargestSize);
     setMinimumSize(kMinimumSize);
 
+    switchNetTab();
+    connectParts();
+
     ShareTools::reloadStyle(getSetupUiWidget());
+
+    // The encoding tab shows proposals for the editor's start settings before
+    // the user changes any of them.
+    m_deviceEditor->onCodeParameterChanged();
 
     setWindowFlags(Qt::FramelessWindowHint);
     aptui::MainWindow::setWindowAtrrib(false, false);
+}
+
+void BandwidthCalculator::createContent()
+{
+    m_sectionBar = new SectionBar(this);
+    setSpecialWidget(m_sectionBar, Qt::AlignLeft);
+
+    m_deviceEditor = new DeviceEditor(this);
+    m_contentLayout->addWidget(m_deviceEditor);
+    m_deviceEditor->setFixedWidth(kEditorWidth);
+
+    m_capacityCalculation = new CapacityCalculation(this);
+    m_contentLayout->addWidget(m_capacityCalculation);
+}
+
+void BandwidthCalculator::connectParts()
+{
+    DeviceAddPage* deviceList = m_capacityCalculation->deviceAddPage();
+    connect(m_sectionBar, &SectionBar::signalSwitchNetTab, this, &BandwidthCalculator::switchNetTab);
+    connect(m_sectionBar, &SectionBar::signalSwitchEncodingTab, this, &BandwidthCalculator::switchEncodingTab);
+    connect(m_deviceEditor, &DeviceEditor::signalAddDevice, deviceList, &DeviceAddPage::onAddDeviceTypeItem);
+    connect(deviceList, &DeviceAddPage::signalDeviceDelete, m_deviceEditor, &DeviceEditor::onDeleteChannelGroupNumber);
+    connect(m_deviceEditor, &DeviceEditor::signalAppStart, m_capacityCalculation, &CapacityCalculation::showNormalPage);
+    connect(m_capacityCalculation, &CapacityCalculation::signalCover, this, &BandwidthCalculator::enableCover);
+    connect(m_capacityCalculation, &CapacityCalculation::signalDisvocer, this, &BandwidthCalculator::disableCover);
+
+    connect(m_aboutDialog, &AboutDialog::signalCover, this, &BandwidthCalculator::enableCover);
+    connect(m_aboutDialog, &AboutDialog::signalDiscover, this, &BandwidthCalculator::disableCover);
+    connect(this, &BandwidthCalculator::signalGetHelp, m_aboutDialog, &AboutDialog::onGetHelp);
+    connect(m_aboutDialog, &AboutDialog::siganlBtn1Clicked, this, &BandwidthCalculator::onMenuHelpClicked);
+    connect(m_aboutDialog, &AboutDialog::siganlBtn1Clicked, m_aboutDialog, &AboutDialog::onGetHelp);
+    connect(m_aboutDialog, &AboutDialog::siganlBtn2Clicked, this, &BandwidthCalculator::onMenuUpdateClicked);
+
+    connect(m_deviceEditor, &DeviceEditor::signalCurrentFrameStandard, deviceList,
+            &DeviceAddPage::onFrametareStandardChanged);
+    qRegisterMetaType<CodeParameter>("CodeParameter");
+    connect(m_deviceEditor, &DeviceEditor::signalCodeParameterChanged, m_capacityCalculation,
+            &CapacityCalculation::onCalculationCodeParameter);
 }
 
 void BandwidthCalculator::applyStartSize(const QRect& available)
@@ -43,6 +102,47 @@ void BandwidthCalculator::applyStartSize(const QRect& available)
     } else {
         resize(kStartSize);
     }
+}
+
+void BandwidthCalculator::switchNetTab()
+{
+    m_deviceEditor->setCurrentPage(0);
+    m_capacityCalculation->switchSection(0);
+    m_capacityCalculation->setMinimumWidth(kCentralWidthOnBandwidthTab);
+    if (m_capacityCalculation->deviceAddPage()->getDeviceGroupNumber() == 0) {
+        m_deviceEditor->setAppStarted(false);
+        m_capacityCalculation->showNullPage();
+    } else {
+        m_capacityCalculation->showNormalPage();
+    }
+}
+
+void BandwidthCalculator::switchEncodingTab()
+{
+    m_deviceEditor->setCurrentPage(1);
+    m_capacityCalculation->switchSection(1);
+    m_capacityCalculation->setMinimumWidth(kCentralWidthOnEncodingTab);
+    m_capacityCalculation->showNormalPage();
+}
+
+void BandwidthCalculator::onMenuHelpClicked()
+{
+    aboutMenu()->close();
+}
+
+void BandwidthCalculator::onMenuUpdateClicked()
+{
+    aboutMenu()->close();
+    setCover(true);
+    UpdateDialog dialog(this);
+    dialog.exec();
+    disableCover();
+}
+
+void BandwidthCalculator::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && m_aboutDialog)
+        m_aboutDialog->onGetHelp();
 }
 
 void BandwidthCalculator::resizeEvent(QResizeEvent* event)
