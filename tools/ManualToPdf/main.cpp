@@ -1,0 +1,620 @@
+// Renders a user manual written in Markdown to an A4 PDF:
+//   ManualToPdf <manual.md> <output.pdf>
+// The first level-1 heading is the manual's title: it names the PDF and heads every
+// page after the first. A paragraph that reads [TOC] becomes a table of contents of
+// the level-2 headings with their page numbers. Every page carries its number.
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextStream>
+#include <QTextTable>
+#include <QAbstractTextDocumentLayout>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString kContentsMarker = QStringLiteral("[TOC]");
+constexpr int kResolution = 1200;
+constexpr qreal kMarginMm = 20.0;
+constexpr qreal kFooterPt = 24.0;
+constexpr qreal kHeaderPt = 24.0;
+// A heading needs about this much room below it on its page, or it moves to the next.
+constexpr qreal kKeepWithNextPt = 60.0;
+const QColor kHeadingColour(0x1f, 0x3a, 0x5f);
+const QColor kRuleColour(0x9a, 0xa5, 0xb1);
+const QColor kTableHeadColour(0xe6, 0xeb, 0xf1);
+const QColor kQuoteColour(0xf1, 0xf4, 0xf8);
+const QColor kCodeColour(0xf4, 0xf4, 0xf4);
+const QColor kMarginTextColour(0x70, 0x78, 0x80);
+
+// Page geometry and painting are in device pixels.
+qreal px(qreal points)
+{
+    return points * kResolution / 72.0;
+}
+
+// The text layout scales the lengths of block and frame formats (margins, borders,
+// paddings, indents) from 96 dpi to the paint device itself.
+qreal len(qreal points)
+{
+    return points * 96.0 / 72.0;
+}
+
+// Picks the installed families of each role in order of preference, so that CJK
+// text always finds a face and a machine without the preferred fonts still renders.
+struct Fonts
+{
+    QStringList serif;
+    QStringList sans;
+    QStringList mono;
+};
+
+QStringList installedOf(const QStringList& preferred)
+{
+    const QStringList installed = QFontDatabase().families();
+    QStringList found;
+    for (const QString& family : preferred) {
+        if (installed.contains(family))
+            found << family;
+    }
+    if (found.isEmpty())
+        qWarning("none of %s is installed; using the default font", qPrintable(preferred.join(", ")));
+    return found;
+}
+
+Fonts chooseFonts()
+{
+    Fonts fonts;
+    fonts.serif = installedOf({ "Noto Serif CJK SC", "DejaVu Serif", "Noto Sans CJK SC" });
+    fonts.sans = installedOf({ "Noto Sans CJK SC", "DejaVu Sans" });
+    fonts.mono = installedOf({ "DejaVu Sans Mono", "Noto Sans Mono CJK SC", "Noto Sans CJK SC" });
+    return fonts;
+}
+
+void setFamilies(QTextCharFormat& format, const QStringList& families)
+{
+    if (families.isEmpty())
+        return;
+    format.setFontFamily(families.first());
+    format.setFontFamilies(families);
+}
+
+std::optional<QString> readManual(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    return stream.readAll();
+}
+
+bool isCodeBlock(const QTextBlock& block)
+{
+    return block.blockFormat().hasProperty(QTextFormat::BlockCodeFence);
+}
+
+bool isQuote(const QTextBlock& block)
+{
+    return block.blockFormat().intProperty(QTextFormat::BlockQuoteLevel) > 0;
+}
+
+QTextTable* tableOf(const QTextBlock& block)
+{
+    return QTextCursor(block).currentTable();
+}
+
+bool isTableHeadRow(const QTextBlock& block)
+{
+    QTextTable* table = tableOf(block);
+    return table && table->cellAt(block.position()).row() == 0;
+}
+
+qreal headingPointSize(int level)
+{
+    switch (level) {
+    case 1: return 24.0;
+    case 2: return 16.0;
+    case 3: return 12.5;
+    default: return 11.0;
+    }
+}
+
+QTextCharFormat characterStyle(QTextCharFormat format, const QTextBlock& block, const Fonts& fonts)
+{
+    format.clearProperty(QTextFormat::FontSizeAdjustment);
+    const int level = block.blockFormat().headingLevel();
+    if (level > 0) {
+        setFamilies(format, fonts.sans);
+        format.setFontPointSize(headingPointSize(level));
+        format.setFontWeight(QFont::Bold);
+        format.setForeground(kHeadingColour);
+    } else if (format.fontFixedPitch() || isCodeBlock(block)) {
+        setFamilies(format, fonts.mono);
+        format.setFontPointSize(tableOf(block) ? 8.0 : 9.0);
+    } else if (tableOf(block)) {
+        setFamilies(format, fonts.sans);
+        format.setFontPointSize(8.5);
+        if (isTableHeadRow(block))
+            format.setFontWeight(QFont::Bold);
+    } else {
+        setFamilies(format, fonts.serif);
+        format.setFontPointSize(10.5);
+    }
+    return format;
+}
+
+void styleCharacters(QTextDocument& document, const QTextBlock& block, const Fonts& fonts)
+{
+    QTextCursor cursor(&document);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(characterStyle(fragment.charFormat(), block, fonts));
+    }
+}
+
+QTextBlockFormat headingLayout(QTextBlockFormat format, int level)
+{
+    const qreal above[] = { 0.0, 0.0, 20.0, 14.0, 10.0 };
+    const qreal below[] = { 0.0, 10.0, 8.0, 5.0, 4.0 };
+    const int index = qMin(level, 4);
+    format.setTopMargin(len(above[index]));
+    format.setBottomMargin(len(below[index]));
+    format.setAlignment(Qt::AlignLeft);
+    if (level == 2)
+        format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+    return format;
+}
+
+// The importer leaves empty paragraphs around tables and code; at full line height
+// they would open gaps far wider than the spacing of the text.
+bool isSpacer(const QTextBlock& block)
+{
+    return block.text().isEmpty() && !block.textList() && !tableOf(block);
+}
+
+QTextBlockFormat spacerLayout(QTextBlockFormat format)
+{
+    format.setTopMargin(0);
+    format.setBottomMargin(0);
+    format.setLineHeight(len(2), QTextBlockFormat::FixedHeight);
+    return format;
+}
+
+QTextBlockFormat blockLayout(const QTextBlock& block)
+{
+    QTextBlockFormat format = block.blockFormat();
+    if (format.headingLevel() > 0)
+        return headingLayout(format, format.headingLevel());
+    if (isCodeBlock(block)) {
+        format.setTopMargin(0);
+        format.setBottomMargin(0);
+        return format;
+    }
+    if (isSpacer(block))
+        return spacerLayout(format);
+    if (tableOf(block)) {
+        format.setTopMargin(0);
+        format.setBottomMargin(0);
+        format.setLineHeight(110, QTextBlockFormat::ProportionalHeight);
+        return format;
+    }
+    format.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
+    format.setTopMargin(0);
+    format.setBottomMargin(len(block.textList() ? 2.5 : 6.0));
+    if (isQuote(block)) {
+        format.setLeftMargin(len(12));
+        format.setRightMargin(len(6));
+        format.setBackground(kQuoteColour);
+    } else if (!block.textList() && format.alignment() == Qt::AlignLeft) {
+        format.setAlignment(Qt::AlignJustify);
+    }
+    return format;
+}
+
+// Rules between the rows only, and a shaded head row that repeats on every page.
+void styleCell(QTextTableCell cell)
+{
+    QTextTableCellFormat format = cell.format().toTableCellFormat();
+    format.setBottomBorder(len(0.5));
+    format.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBottomBorderBrush(kRuleColour);
+    if (cell.row() == 0) {
+        format.setBackground(kTableHeadColour);
+        format.setTopBorder(len(0.8));
+        format.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setTopBorderBrush(kRuleColour);
+    }
+    cell.setFormat(format);
+}
+
+void styleTable(QTextTable* table)
+{
+    QTextTableFormat format = table->format();
+    format.setBorder(0);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(len(3.5));
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setHeaderRowCount(1);
+    format.setTopMargin(len(2));
+    format.setBottomMargin(len(8));
+    table->setFormat(format);
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column)
+            styleCell(table->cellAt(row, column));
+    }
+}
+
+// After a code block the importer opens the table's first cell with an empty
+// paragraph, which pushes that cell's text a line down.
+void dropLeadingEmptyParagraphs(QTextTable* table)
+{
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            QTextCursor cursor = cell.firstCursorPosition();
+            if (cursor.block().text().isEmpty() && cursor.block().next().position() < cell.lastPosition())
+                cursor.deleteChar();
+        }
+    }
+}
+
+void styleTables(QTextFrame* frame)
+{
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            dropLeadingEmptyParagraphs(table);
+            styleTable(table);
+        }
+        styleTables(child);
+    }
+}
+
+QTextCharFormat spacerCharacters()
+{
+    QTextCharFormat format;
+    format.setFontPointSize(2);
+    return format;
+}
+
+QFont bodyFont(const Fonts& fonts)
+{
+    QFont font(fonts.serif.value(0));
+    font.setFamilies(fonts.serif);
+    font.setPointSizeF(10.5);
+    return font;
+}
+
+// A code block arrives as one paragraph per line; it goes into a shaded frame, so
+// that the shading has room around the text and breaks cleanly across pages.
+struct CodeBlock
+{
+    int start = 0;
+    int end = 0;
+    QStringList lines;
+};
+
+QVector<CodeBlock> codeBlocks(const QTextDocument& document)
+{
+    QVector<CodeBlock> blocks;
+    bool inside = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!isCodeBlock(block)) {
+            inside = false;
+            continue;
+        }
+        if (!inside)
+            blocks.append(CodeBlock { block.position(), 0, {} });
+        inside = true;
+        blocks.last().end = block.position() + block.length() - 1;
+        blocks.last().lines << block.text();
+    }
+    return blocks;
+}
+
+QTextFrameFormat codeFrameFormat()
+{
+    QTextFrameFormat format;
+    format.setBackground(kCodeColour);
+    format.setPadding(len(5));
+    format.setTopMargin(len(2));
+    format.setBottomMargin(len(6));
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    return format;
+}
+
+QTextBlockFormat codeLineFormat()
+{
+    QTextBlockFormat format;
+    format.setProperty(QTextFormat::BlockCodeFence, QStringLiteral("`"));
+    format.setNonBreakableLines(true);
+    return format;
+}
+
+void boxCodeBlock(QTextDocument& document, CodeBlock code)
+{
+    while (!code.lines.isEmpty() && code.lines.last().isEmpty())
+        code.lines.removeLast();
+    QTextCursor cursor(&document);
+    cursor.setPosition(code.start);
+    cursor.setPosition(code.end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.insertFrame(codeFrameFormat());
+    QTextCharFormat characters;
+    characters.setFontFixedPitch(true);
+    cursor.setBlockFormat(codeLineFormat());
+    for (int index = 0; index < code.lines.size(); ++index) {
+        if (index > 0)
+            cursor.insertBlock(codeLineFormat(), characters);
+        cursor.insertText(code.lines.at(index), characters);
+    }
+}
+
+void boxCodeBlocks(QTextDocument& document)
+{
+    const QVector<CodeBlock> blocks = codeBlocks(document);
+    for (auto it = blocks.crbegin(); it != blocks.crend(); ++it)
+        boxCodeBlock(document, *it);
+}
+
+void applyHouseStyle(QTextDocument& document, const Fonts& fonts)
+{
+    boxCodeBlocks(document);
+    document.setDefaultFont(bodyFont(fonts));
+    document.setIndentWidth(len(16));
+    document.setDocumentMargin(0);
+    styleTables(document.rootFrame());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        cursor.setBlockFormat(blockLayout(block));
+        if (isSpacer(block))
+            cursor.setBlockCharFormat(spacerCharacters());
+        styleCharacters(document, block, fonts);
+    }
+}
+
+QString documentTitle(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 1)
+            return block.text();
+    }
+    return QString();
+}
+
+QTextBlock findMarker(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.text().trimmed() == kContentsMarker)
+            return block;
+    }
+    return QTextBlock();
+}
+
+QVector<QTextBlock> chapterHeadings(const QTextDocument& document, int after)
+{
+    QVector<QTextBlock> headings;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.position() > after && block.blockFormat().headingLevel() == 2)
+            headings << block;
+    }
+    return headings;
+}
+
+// The table of contents: one row per chapter, the page number in the right column.
+struct Contents
+{
+    QTextTable* table = nullptr;
+    QVector<QTextBlock> chapters;
+};
+
+QTextTableFormat contentsTableFormat()
+{
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    format.setCellSpacing(0);
+    format.setCellPadding(len(2.5));
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setColumnWidthConstraints({ QTextLength(QTextLength::PercentageLength, 90),
+                                       QTextLength(QTextLength::PercentageLength, 10) });
+    format.setBottomMargin(len(10));
+    return format;
+}
+
+void writeContentsCell(QTextTable* table, int row, int column, const QString& text, const Fonts& fonts)
+{
+    QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+    QTextBlockFormat blockFormat;
+    blockFormat.setAlignment(column == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    cursor.setBlockFormat(blockFormat);
+    QTextCharFormat charFormat;
+    setFamilies(charFormat, fonts.sans);
+    charFormat.setFontPointSize(11);
+    cursor.insertText(text, charFormat);
+}
+
+Contents insertContents(QTextDocument& document, const Fonts& fonts)
+{
+    Contents contents;
+    const QTextBlock marker = findMarker(document);
+    if (!marker.isValid())
+        return contents;
+    QTextCursor cursor(marker);
+    cursor.select(QTextCursor::BlockUnderCursor);
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    contents.chapters = chapterHeadings(document, cursor.position());
+    if (contents.chapters.isEmpty())
+        return contents;
+    contents.table = cursor.insertTable(contents.chapters.size(), 2, contentsTableFormat());
+    for (int row = 0; row < contents.chapters.size(); ++row)
+        writeContentsCell(contents.table, row, 0, contents.chapters.at(row).text(), fonts);
+    return contents;
+}
+
+qreal pageHeight(const QTextDocument& document)
+{
+    return document.pageSize().height();
+}
+
+int pageOf(const QTextDocument& document, const QTextBlock& block)
+{
+    const QRectF bounds = document.documentLayout()->blockBoundingRect(block);
+    return int(std::floor(bounds.top() / pageHeight(document))) + 1;
+}
+
+// The incremental layout after a format change can leave tables further down at
+// their old places, overlapping the text; a full layout puts everything right.
+void relayOutAll(QTextDocument& document)
+{
+    document.markContentsDirty(0, document.characterCount());
+    document.documentLayout()->documentSize();
+}
+
+// Qt's layout has no keep-with-next, so a heading that would stand at the foot of a
+// page is moved to the next page; done in document order, as each move shifts the rest.
+void keepHeadingsWithText(QTextDocument& document)
+{
+    const qreal height = pageHeight(document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        const QRectF bounds = document.documentLayout()->blockBoundingRect(block);
+        const qreal roomBelow = height - std::fmod(bounds.bottom(), height);
+        if (roomBelow < px(kKeepWithNextPt) && std::fmod(bounds.top(), height) > px(1)) {
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+            relayOutAll(document);
+        }
+    }
+}
+
+void fillContentsPages(QTextDocument& document, const Contents& contents, const Fonts& fonts)
+{
+    for (int row = 0; row < contents.chapters.size(); ++row)
+        writeContentsCell(contents.table, row, 1, QString::number(pageOf(document, contents.chapters.at(row))), fonts);
+}
+
+QFont marginFont(const Fonts& fonts)
+{
+    QFont font(fonts.sans.value(0));
+    font.setFamilies(fonts.sans);
+    font.setPointSizeF(8.5);
+    return font;
+}
+
+void drawPageFrame(QPainter& painter, const QRectF& page, int number, int count, const QString& title, const Fonts& fonts)
+{
+    painter.save();
+    painter.setFont(marginFont(fonts));
+    painter.setPen(kMarginTextColour);
+    const QRectF footer(page.left(), page.bottom() - px(kFooterPt) * 0.6, page.width(), px(kFooterPt) * 0.6);
+    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("%1 / %2").arg(number).arg(count));
+    if (number > 1) {
+        const QRectF header(page.left(), page.top(), page.width(), px(kHeaderPt) * 0.6);
+        painter.drawText(header, Qt::AlignLeft | Qt::AlignTop, title);
+        painter.setPen(QPen(kRuleColour, px(0.5)));
+        painter.drawLine(QPointF(page.left(), header.bottom() + px(3)), QPointF(page.right(), header.bottom() + px(3)));
+    }
+    painter.restore();
+}
+
+void drawBody(QPainter& painter, QTextDocument& document, int pageIndex, qreal top)
+{
+    const qreal height = pageHeight(document);
+    painter.save();
+    painter.translate(0, top - pageIndex * height);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, pageIndex * height, document.pageSize().width(), height);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    painter.setClipRect(context.clip);
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+bool render(QTextDocument& document, QPdfWriter& writer, const QString& title, const Fonts& fonts)
+{
+    const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(kResolution).size());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    const int count = document.pageCount();
+    for (int index = 0; index < count; ++index) {
+        if (index > 0)
+            writer.newPage();
+        drawBody(painter, document, index, px(kHeaderPt));
+        drawPageFrame(painter, page, index + 1, count, title, fonts);
+    }
+    return painter.end();
+}
+
+void configureWriter(QPdfWriter& writer, const QString& title)
+{
+    writer.setResolution(kResolution);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("ManualToPdf"));
+}
+
+void layOut(QTextDocument& document, QPdfWriter& writer)
+{
+    const QSizeF paint = writer.pageLayout().paintRectPixels(kResolution).size();
+    document.documentLayout()->setPaintDevice(&writer);
+    document.setPageSize(QSizeF(paint.width(), paint.height() - px(kHeaderPt) - px(kFooterPt)));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    QTextStream err(stderr);
+    if (arguments.size() != 3) {
+        err << "usage: ManualToPdf <manual.md> <output.pdf>\n";
+        return 2;
+    }
+
+    const std::optional<QString> markdown = readManual(arguments.at(1));
+    if (!markdown) {
+        err << "cannot read " << arguments.at(1) << "\n";
+        return 1;
+    }
+
+    const Fonts fonts = chooseFonts();
+    QTextDocument document;
+    document.setMarkdown(*markdown, QTextDocument::MarkdownDialectGitHub);
+    applyHouseStyle(document, fonts);
+    const QString title = documentTitle(document);
+    const Contents contents = insertContents(document, fonts);
+
+    QPdfWriter writer(arguments.at(2));
+    configureWriter(writer, title);
+    layOut(document, writer);
+    keepHeadingsWithText(document);
+    if (contents.table)
+        fillContentsPages(document, contents, fonts);
+
+    if (!render(document, writer, title, fonts)) {
+        err << "cannot write " << arguments.at(2) << "\n";
+        return 1;
+    }
+    return 0;
+}
