@@ -1,0 +1,529 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="18"/>
+        <source>User Help</source>
+        <translation>用户帮助</translation>
+    </message>
+    <message>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="19"/>
+        <source>Update Scence</source>
+        <translation>更新场景</translation>
+    </message>
+    <message>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="20"/>
+        <source>v3.0.0.1build</source>
+        <translation>v3.0.0.1 构建号 </translation>
+    </message>
+    <message>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="40"/>
+        <source>/User Manual of Kestrow Bandwidth Calculator_V2.0_20160120.pdf</source>
+        <translation>/User Manual of Kestrow Bandwidth Calculator_V2.0_20160120_zh.pdf</translation>
+    </message>
+    <message>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="43"/>
+        <source>No user manual found.</source>
+        <translation>未找到用户手册。</translation>
+    </message>
+    <message>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="48"/>
+        <source>Open User&apos;s Manual fail.</source>
+        <translation>打开用户手册失败。</translation>
+    </message>
+    <message>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="55"/>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>BandWidthPage</name>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.ui" line="10"/>
+        <source>DataCalculatorPage</source>
+        <translation>带宽统计页</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="48"/>
+        <source>Channel Counts</source>
+        <translation>通道总数</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="53"/>
+        <source>IPC Counts</source>
+        <translation>IPC 通道数</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="58"/>
+        <source>DVR Counts</source>
+        <translation>DVR 通道数</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="63"/>
+        <source>Total Band Width(%1)</source>
+        <translation>总带宽（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthCalculator</name>
+    <message>
+        <location filename="../main.cpp" line="11"/>
+        <source>BandwidthCalculator</source>
+        <translation>带宽计算器</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="36"/>
+        <source>Bandwidth Calculator</source>
+        <translation>带宽计算器</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="156"/>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="156"/>
+        <source>Exit the Bandwidth Calculator software?</source>
+        <translation>确定要退出带宽计算器吗？</translation>
+    </message>
+</context>
+<context>
+    <name>CapacityCalculation</name>
+    <message>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="44"/>
+        <source>Capacity Calculation :</source>
+        <translation>容量计算：</translation>
+    </message>
+    <message>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="56"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="81"/>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="125"/>
+        <source>Calculate Net Parameter:</source>
+        <translation>网络参数计算：</translation>
+    </message>
+    <message>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="24"/>
+        <source>Frame Rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="25"/>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="81"/>
+        <source>Clear all the channels?</source>
+        <translation>确定要清空所有通道吗？</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAddPage</name>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="49"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="50"/>
+        <source>Gpbs</source>
+        <translation>Gpbs</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="53"/>
+        <source>Mpbs</source>
+        <translation>Mpbs</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="54"/>
+        <source>Kpbs</source>
+        <translation>Kpbs</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceEditor</name>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="14"/>
+        <source>DeviceEditor</source>
+        <translation>设备编辑器</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="89"/>
+        <source>Add Device</source>
+        <translation>添加设备</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="132"/>
+        <source>Channel Name :</source>
+        <translation>通道名称：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="165"/>
+        <source>Channel Counts :</source>
+        <translation>通道数量：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="195"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="509"/>
+        <source>Device Type :</source>
+        <translation>设备类型：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="219"/>
+        <source>Stream Counts:</source>
+        <translation>码流数量：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="249"/>
+        <source>Encode Section :        </source>
+        <translation>码率方式：        </translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="261"/>
+        <source>Fixed Rate</source>
+        <translation>固定码率</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="271"/>
+        <source>VarRate</source>
+        <translation>可变码率</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="300"/>
+        <source>Device Resolution :</source>
+        <translation>设备分辨率：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="333"/>
+        <source>Frame Rate :     </source>
+        <translation>帧率：     </translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="357"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="629"/>
+        <source>Encoding Type :</source>
+        <translation>编码类型：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="263"/>
+        <source>Recommend Rate :</source>
+        <translation>推荐码率：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="432"/>
+        <source>+ Add</source>
+        <translation>+ 添加</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="482"/>
+        <source>Setting Parameters :</source>
+        <translation>参数设置：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="533"/>
+        <source>Custom BandWidth (Mbps) :</source>
+        <translation>自定义带宽（Mbps）：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="557"/>
+        <source>Net Link :</source>
+        <translation>网络链路：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="581"/>
+        <source>Select BandWidth :</source>
+        <translation>选择带宽：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="605"/>
+        <source>Video Standard :</source>
+        <translation>视频制式：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="653"/>
+        <source>Stream Type :</source>
+        <translation>码流类型：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="677"/>
+        <source>Stream Count :</source>
+        <translation>码流数量：</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="97"/>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="103"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="140"/>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="104"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="140"/>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="105"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="127"/>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="105"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="127"/>
+        <source>DVR</source>
+        <translation>DVR</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="145"/>
+        <source>Main stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="146"/>
+        <source>Sub stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="402"/>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="402"/>
+        <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
+        <translation>该场景没有此编码类型和分辨率的推荐码率。请输入码率，或选择其他分辨率。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceItemWidget</name>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="63"/>
+        <source>Stream Counts : %1 x %2</source>
+        <translation>码流数量：%1 x %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="64"/>
+        <source>Stream Counts : %1</source>
+        <translation>码流数量：%1</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="77"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="105"/>
+        <source>Frame Rate : %1</source>
+        <translation>帧率：%1</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="79"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="104"/>
+        <source>Fixted Rate : %1 kbps</source>
+        <translation>固定码率：%1 kbps</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="106"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="113"/>
+        <source>Resolution : %1</source>
+        <translation>分辨率：%1</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="107"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="115"/>
+        <source>Encode Type : %1</source>
+        <translation>编码类型：%1</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="112"/>
+        <source>Variable Rate : %1 kbps</source>
+        <translation>可变码率：%1 kbps</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="116"/>
+        <source>Scene Type : %1</source>
+        <translation>场景类型：%1</translation>
+    </message>
+</context>
+<context>
+    <name>EncodeingPage</name>
+    <message>
+        <location filename="../ui/EncodeingPage/EncodeingPage.ui" line="8"/>
+        <source>EncodeingPage</source>
+        <translation>编码参数页</translation>
+    </message>
+    <message>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="129"/>
+        <source>Frame Rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
+        <source> Priority Calculate Result 1</source>
+        <translation> 优先计算结果 1</translation>
+    </message>
+    <message>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
+        <source> Priority Calculate Result 2</source>
+        <translation> 优先计算结果 2</translation>
+    </message>
+    <message>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="118"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="120"/>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="136"/>
+        <source>Bit Rate (kbps)</source>
+        <translation>码率（kbps）</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMenuAction</name>
+    <message>
+        <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="11"/>
+        <source>ExportMenu</source>
+        <translation>导出菜单</translation>
+    </message>
+    <message>
+        <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="22"/>
+        <source>   Screenshot</source>
+        <translation>   截图</translation>
+    </message>
+    <message>
+        <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="28"/>
+        <source>   PDF</source>
+        <translation>   PDF</translation>
+    </message>
+    <message>
+        <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="34"/>
+        <source>   EXCEL</source>
+        <translation>   EXCEL</translation>
+    </message>
+</context>
+<context>
+    <name>ScenceSelector</name>
+    <message>
+        <location filename="../ui/ScenceSelector/ScenceSelector.ui" line="9"/>
+        <source>ScenceSelector</source>
+        <translation>场景选择器</translation>
+    </message>
+    <message>
+        <location filename="../ui/ScenceSelector/ScenceSelector.ui" line="20"/>
+        <source>Scence:</source>
+        <translation>场景：</translation>
+    </message>
+    <message>
+        <location filename="../ui/ScenceSelector/ScenceSelector.ui" line="50"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;Get Picture Failure&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;获取图片失败&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="127"/>
+        <source>Get Picture Failure</source>
+        <translation>获取图片失败</translation>
+    </message>
+</context>
+<context>
+    <name>SectionBar</name>
+    <message>
+        <location filename="../ui/SectionBar/SectionBar.ui" line="9"/>
+        <source>SectionBar</source>
+        <translation>功能栏</translation>
+    </message>
+    <message>
+        <location filename="../ui/SectionBar/SectionBar.ui" line="31"/>
+        <source>Bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <location filename="../ui/SectionBar/SectionBar.ui" line="47"/>
+        <source>Encoidng</source>
+        <translation>编码</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="52"/>
+        <source>Export Data</source>
+        <translation>导出数据</translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="59"/>
+        <source>Import Templete</source>
+        <translation>导入模板</translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="60"/>
+        <source>Update Data</source>
+        <translation>更新数据</translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="83"/>
+        <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
+</source>
+        <translation>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
+</translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="84"/>
+        <source>Hospital,H.265,720P,1204,D:\scene\hospital1.png
+</source>
+        <translation>Hospital,H.265,720P,1204,D:\scene\hospital1.png
+</translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="85"/>
+        <source>Hospital,H.264,1080P,2048,D:\scene\hospital2.png
+</source>
+        <translation>Hospital,H.264,1080P,2048,D:\scene\hospital2.png
+</translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="118"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="130"/>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="144"/>
+        <source>Export Success.</source>
+        <translation>导出成功。</translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="144"/>
+        <source>Export Failure.</source>
+        <translation>导出失败。</translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="146"/>
+        <source>Import Success, Restart Software to Work.</source>
+        <translation>导入成功，重启软件后生效。</translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="146"/>
+        <source>Import Failure.</source>
+        <translation>导入失败。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDeviceListBorder</name>
+    <message>
+        <location filename="../ui/WidgetDeviceListBorder/WidgetDeviceListBorder.ui" line="32"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;暂无设备，&lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;请添加设备！&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+</TS>

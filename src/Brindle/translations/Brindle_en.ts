@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>apt::ToolApplicationHull::ToolApplicationPrivate</name>
+    <message>
+        <location filename="../ToolApplicationPrivate.cpp" line="116"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="124"/>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ToolApplicationPrivate.cpp" line="116"/>
+        <source> is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ToolApplicationPrivate.cpp" line="125"/>
+        <source>Display resolution less than 1024*768,are you sure to start the program?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,68 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>aptui::BaseDialog</name>
+    <message>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="26"/>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="27"/>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="28"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="29"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="30"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>aptui::DialogAbout</name>
+    <message>
+        <location filename="../widgets/DialogAbout/DialogAbout.cpp" line="14"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>aptui::WindowTitle</name>
+    <message>
+        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="18"/>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="19"/>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="20"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="65"/>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="65"/>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+</context>
+</TS>
