@@ -5,7 +5,7 @@
 set(packages
     cmake g++ make
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n
-    xvfb xauth imagemagick fonts-noto-cjk fonts-dejavu-core)
+    xvfb xauth imagemagick fonts-noto-cjk fonts-dejavu-core fonts-liberation2)
 list(APPEND packages ${BWC_EXTRA_PACKAGES})
 
 set(missing)

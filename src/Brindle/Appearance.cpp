@@ -32,6 +32,15 @@ QFont applicationFont(const QString& family)
     return font;
 }
 
+void installFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"),
+                               {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
+                                QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Batang"), {QStringLiteral("Noto Serif CJK KR"), QStringLiteral("Noto Sans CJK KR")});
+}
+
 QString languageFontFamily(int language)
 {
     switch (language) {

@@ -11,6 +11,11 @@ namespace apt {
 // The application font of the given family: 9 points, antialiased sans serif.
 QFont applicationFont(const QString& family);
 
+// Families that stand in for the application's fonts where a system lacks them
+// (they come with Windows), so that texts keep about the widths they were laid
+// out for.
+void installFontSubstitutes();
+
 // The family of the application font for a language number, applied after the
 // skin and style: Batang for 9, Tahoma for 10, none (keep the base font) otherwise.
 QString languageFontFamily(int language);

@@ -62,6 +62,7 @@ bool ToolApplicationHull::ToolApplicationPrivate::notify(QObject* receiver, QEve
 
 void ToolApplicationHull::ToolApplicationPrivate::setBaseFont()
 {
+    installFontSubstitutes();
     QApplication::setFont(applicationFont(QString::fromUtf8("Microsoft YaHei")));
 }
 

@@ -1,6 +1,7 @@
 #include "Pantile/widgets/StyledWidgets/StyledWidgets.h"
 
 #include <QPainter>
+#include <QTextDocument>
 #include <QStyleOption>
 
 namespace aptui {
@@ -22,6 +23,26 @@ void Widget::paintEvent(QPaintEvent* event)
 Label::Label(QWidget* parent)
     : QLabel(parent)
 {
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    if (!showsPlainTextLine() || fontMetrics().horizontalAdvance(text()) <= area.width()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QString elided = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), elided, foregroundRole());
+}
+
+bool Label::showsPlainTextLine() const
+{
+    return !wordWrap() && !text().isEmpty() && !Qt::mightBeRichText(text()) && textFormat() != Qt::RichText &&
+           pixmap(Qt::ReturnByValue).isNull() && !text().contains(QLatin1Char('\n'));
 }
 
 StackedWidget::StackedWidget(QWidget* parent)

@@ -31,11 +31,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A label that ends a one-line plain text which does not fit with an ellipsis
+// instead of cutting it off; its text() stays complete.
 class PANTILE_EXPORT Label : public QLabel
 {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool showsPlainTextLine() const;
 };
 
 class PANTILE_EXPORT StackedWidget : public QStackedWidget

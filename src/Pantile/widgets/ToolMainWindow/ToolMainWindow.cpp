@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <QWindow>
@@ -52,6 +53,7 @@ ToolMainWindow::ToolMainWindow(QWidget* parent, Qt::WindowFlags flags)
     , m_specialArea(new Widget(this))
     , m_specialLayout(new QVBoxLayout(m_specialArea))
     , m_setupUiWidget(new Widget(this))
+    , m_contentArea(new QScrollArea(this))
     , m_aboutMenu(new Menu(this))
     , m_cover(new Cover(this))
 {
@@ -62,12 +64,17 @@ ToolMainWindow::ToolMainWindow(QWidget* parent, Qt::WindowFlags flags)
     m_specialLayout->setContentsMargins(0, 0, 0, 0);
     m_specialLayout->setSpacing(0);
     m_specialArea->hide();
+    // Below the content's minimum size the content scrolls instead of being cut.
+    m_contentArea->setObjectName(QStringLiteral("ToolMainWindow_contentArea"));
+    m_contentArea->setFrameShape(QFrame::NoFrame);
+    m_contentArea->setWidgetResizable(true);
+    m_contentArea->setWidget(m_setupUiWidget);
 
     auto* body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
     body->addWidget(m_specialArea);
-    body->addWidget(m_setupUiWidget, 1);
+    body->addWidget(m_contentArea, 1);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(1, 1, 1, 1);

@@ -4,6 +4,7 @@
 #include "Pantile/widgets/ToolMainWindow/MainWindow.h"
 
 class QHBoxLayout;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace aptui {
@@ -11,7 +12,8 @@ namespace aptui {
 class WindowTitle;
 
 // A frameless main window with its own title bar. Below the title bar a narrow
-// special-widget area sits at the left of the content widget. The window is
+// special-widget area sits at the left of the content widget, which scrolls when
+// the window is smaller than the content needs. The window is
 // resized at its edges, and a cover can dim the whole window while a modal
 // question is open.
 class PANTILE_EXPORT ToolMainWindow : public MainWindow
@@ -53,6 +55,7 @@ private:
     Widget* m_specialArea;
     QVBoxLayout* m_specialLayout;
     Widget* m_setupUiWidget;
+    QScrollArea* m_contentArea;
     Menu* m_aboutMenu;
     QWidget* m_cover;
     bool m_resizeCursorShown = false;
