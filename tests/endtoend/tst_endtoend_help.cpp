@@ -1,0 +1,138 @@
+#include "EndToEndFixture.h"
+
+#include "Pantile/core/TargetPath.h"
+#include "ui/UpdateDialog/UpdateDialog.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+const QString kManual = QStringLiteral("User Manual of Kestrow Bandwidth Calculator_V2.0_20160120.pdf");
+
+// Stands in for the desktop's document viewer.
+class Viewer : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+} // namespace
+
+// The help and update entries of the real main window: F1 and the about box's
+// "User Help" open the manual from the working folder, "Update Scence" opens
+// the scene update over the dimmed window.
+class TestEndToEndHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void manualRoutes_data();
+    void manualRoutes();
+    void updateScenceOverCoveredWindow();
+
+private:
+    QString m_startFolder;
+};
+
+void TestEndToEndHelp::initTestCase()
+{
+    aptui::SetTargetPath(QStringLiteral(BWC_STAGE_DIR));
+    m_startFolder = QDir::currentPath();
+}
+
+void TestEndToEndHelp::cleanup()
+{
+    QDir::setCurrent(m_startFolder);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void TestEndToEndHelp::manualRoutes_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("manualPresent");
+
+    QTest::newRow("F1 without a manual") << "F1 on the window" << false;
+    QTest::newRow("F1 with the manual") << "F1 on the window" << true;
+    QTest::newRow("F1 while typing a channel name") << "F1 in the channel name" << true;
+    QTest::newRow("User Help without a manual") << "User Help" << false;
+    QTest::newRow("User Help with the manual") << "User Help" << true;
+}
+
+void TestEndToEndHelp::manualRoutes()
+{
+    QFETCH(QString, route);
+    QFETCH(bool, manualPresent);
+
+    QTemporaryDir workFolder;
+    QVERIFY(QDir::setCurrent(workFolder.path()));
+    const QString manualPath = QDir::currentPath() + QLatin1Char('/') + kManual;
+    if (manualPresent) {
+        QFile manual(manualPath);
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.write("%PDF-1.4\n");
+    }
+    Viewer viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+
+    BandwidthCalculator window;
+    MainWindowUser user(window);
+    {
+        ModalWatch watch(window, 1);
+        if (route == QLatin1String("F1 on the window")) {
+            QTest::keyClick(&window, Qt::Key_F1);
+        } else if (route == QLatin1String("F1 in the channel name")) {
+            QVERIFY(user.type("m_lineEditChannelName", "Gate"));
+            QTest::keyClick(user.find("m_lineEditChannelName"), Qt::Key_F1);
+        } else {
+            user.openAboutMenu();
+            QVERIFY(window.aboutMenu()->isVisible());
+            user.click("m_btn1");
+            QVERIFY(!window.aboutMenu()->isVisible());
+        }
+
+        if (manualPresent) {
+            QCOMPARE(watch.seen().size(), 0);
+            QCOMPARE(viewer.opened, QList<QUrl>({QUrl::fromLocalFile(manualPath)}));
+        } else {
+            QCOMPARE(watch.seen().size(), 1);
+            QCOMPARE(watch.seen().at(0).title, QStringLiteral("Hint"));
+            QCOMPARE(watch.seen().at(0).text, QStringLiteral("No user manual found."));
+            QVERIFY(watch.seen().at(0).windowCovered);
+            QVERIFY(!watch.seen().at(0).aboutMenuOpen);
+            QVERIFY(viewer.opened.isEmpty());
+        }
+    }
+    QVERIFY(!window.isCovered());
+}
+
+void TestEndToEndHelp::updateScenceOverCoveredWindow()
+{
+    BandwidthCalculator window;
+    MainWindowUser user(window);
+    {
+        ModalWatch watch(window, 0);
+        user.openAboutMenu();
+        QVERIFY(window.aboutMenu()->isVisible());
+        user.click("m_btn2");
+
+        QCOMPARE(watch.seen().size(), 1);
+        QCOMPARE(watch.seen().at(0).className, QStringLiteral("UpdateDialog"));
+        QVERIFY(watch.seen().at(0).windowCovered);
+        QVERIFY(!watch.seen().at(0).aboutMenuOpen);
+    }
+    QVERIFY(!window.isCovered());
+    QVERIFY(!window.aboutMenu()->isVisible());
+    QVERIFY(window.findChildren<UpdateDialog*>().isEmpty());
+}
+
+QTEST_MAIN(TestEndToEndHelp)
+#include "tst_endtoend_help.moc"
