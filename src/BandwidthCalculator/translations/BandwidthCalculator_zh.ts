@@ -70,7 +70,7 @@
 <context>
     <name>BandwidthCalculator</name>
     <message>
-        <location filename="../main.cpp" line="11"/>
+        <location filename="../main.cpp" line="38"/>
         <source>BandwidthCalculator</source>
         <translation>带宽计算器</translation>
     </message>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="56"/>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="81"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="82"/>
         <source>Clear</source>
         <translation>清空</translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>分辨率</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="81"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="82"/>
         <source>Clear all the channels?</source>
         <translation>确定要清空所有通道吗？</translation>
     </message>

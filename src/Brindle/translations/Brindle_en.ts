@@ -4,18 +4,18 @@
 <context>
     <name>apt::ToolApplicationHull::ToolApplicationPrivate</name>
     <message>
-        <location filename="../ToolApplicationPrivate.cpp" line="116"/>
-        <location filename="../ToolApplicationPrivate.cpp" line="124"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="117"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="125"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ToolApplicationPrivate.cpp" line="116"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="117"/>
         <source> is already running.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ToolApplicationPrivate.cpp" line="125"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="126"/>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
         <translation type="unfinished"></translation>
     </message>
