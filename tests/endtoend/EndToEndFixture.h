@@ -331,7 +331,6 @@ public:
 
     void click(const QString& buttonName) { clickButton(find<QAbstractButton>(buttonName)); }
 
-    // Check boxes and radio buttons react only to clicks on their indicator and text.
     static void clickButton(QAbstractButton* button)
     {
         pressAt(button);
@@ -366,34 +365,6 @@ public:
         settle();
         return edit->text() == text;
     }
-
-private:
-    static void pressAt(QAbstractButton* button)
-    {
-        QPoint point = button->rect().center();
-        QStyleOptionButton option;
-        option.initFrom(button);
-        if (qobject_cast<QCheckBox*>(button))
-            point = button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button).center();
-        else if (qobject_cast<QRadioButton*>(button))
-            point = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center();
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, point);
-    }
-
-    // Steps through the list with the arrow keys, as a user does without the mouse.
-    static bool chooseWithKeys(QComboBox* combo, const QString& text)
-    {
-        const int target = combo->findText(text);
-        if (target < 0) {
-            qWarning("%s does not offer %s", qPrintable(combo->objectName()), qPrintable(text));
-            return false;
-        }
-        for (int step = 0; step < combo->count() && combo->currentIndex() != target; ++step)
-            QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
-        return combo->currentIndex() == target;
-    }
-
-public:
 
     QString text(const QString& widgetName) const
     {
@@ -491,5 +462,31 @@ public:
     void openAboutMenu() { clickButton(m_window.windowTitle()->aboutButton()); }
 
 private:
+    // Check boxes and radio buttons react only to clicks on their indicator and text.
+    static void pressAt(QAbstractButton* button)
+    {
+        QPoint point = button->rect().center();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        if (qobject_cast<QCheckBox*>(button))
+            point = button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button).center();
+        else if (qobject_cast<QRadioButton*>(button))
+            point = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, point);
+    }
+
+    // Steps through the list with the arrow keys, as a user does without the mouse.
+    static bool chooseWithKeys(QComboBox* combo, const QString& text)
+    {
+        const int target = combo->findText(text);
+        if (target < 0) {
+            qWarning("%s does not offer %s", qPrintable(combo->objectName()), qPrintable(text));
+            return false;
+        }
+        for (int step = 0; step < combo->count() && combo->currentIndex() != target; ++step)
+            QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+        return combo->currentIndex() == target;
+    }
+
     BandwidthCalculator& m_window;
 };

@@ -252,6 +252,10 @@ void TestEndToEndBandwidth::videoStandardRerates()
         user.click("PalNtscSwitch");
 
     QCOMPARE(user.text("m_comboxFrameRate"), frameRate);
+    // The editor rates its own entry for the new standard too: a DVR at the first
+    // DVR resolution, the kind still chosen from the third group.
+    const double editorTableRate = ShippedData::tableRate(true, "H.264", user.text("m_comboBoxResolution"));
+    QCOMPARE(user.editorRate(), std::trunc(ShippedData::streamRate(true, editorTableRate, frameRate.toDouble())));
     const QList<DeviceItemWidget*> cards = user.cards();
     QCOMPARE(cards.size(), 4);
     const double tableRate = ShippedData::streamRate(false, ShippedData::tableRate(false, "H.264", "1080P(1920x1080)"),
