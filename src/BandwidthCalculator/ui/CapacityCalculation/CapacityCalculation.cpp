@@ -29,12 +29,13 @@ CapacityCalculation::CapacityCalculation(QWidget* parent)
     m_placeholder = new WidgetDeviceListBorder(this);
     showNullPage();
 
-    reportFailedConnection(connect(ui->m_btnClear, &QPushButton::clicked, this,
-                                   &CapacityCalculation::onClearDeviceItems),
-                           __LINE__, "CapacityCalculation::CapacityCalculation");
-    reportFailedConnection(connect(ui->m_deviceAddPage, &DeviceAddPage::signalDeviceChanged,
-                                   ui->m_dataCalculatorPage, &BandWidthPage::onSetAllCount),
-                           __LINE__, "CapacityCalculation::CapacityCalculation");
+    const char* const function = "CapacityCalculation::CapacityCalculation";
+    ShareTools::checkConnection(connect(ui->m_btnClear, &QPushButton::clicked, this,
+                                        &CapacityCalculation::onClearDeviceItems),
+                                __FILE__, __LINE__, function);
+    ShareTools::checkConnection(connect(ui->m_deviceAddPage, &DeviceAddPage::signalDeviceChanged,
+                                        ui->m_dataCalculatorPage, &BandWidthPage::onSetAllCount),
+                                __FILE__, __LINE__, function);
 }
 
 CapacityCalculation::~CapacityCalculation()
@@ -104,10 +105,3 @@ void CapacityCalculation::showProposal(EncodeingPage* page, ProposalSearch searc
     page->setAllInformation(resolution, frameRate, bitRate);
 }
 
-void CapacityCalculation::reportFailedConnection(const QMetaObject::Connection& connection, int line,
-                                                 const char* function)
-{
-    if (!connection)
-        ShareTools::debugMessage(QString("connect failure! ") + __FILE__ + ":" + QString::number(line) + " in "
-                                 + function);
-}

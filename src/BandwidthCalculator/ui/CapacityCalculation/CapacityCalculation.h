@@ -41,7 +41,6 @@ private:
     using ProposalSearch = bool (BitrateCalculator::*)(QString&, QString&, const CodeParameter&);
 
     void showProposal(EncodeingPage* page, ProposalSearch search, const CodeParameter& codeParameter);
-    static void reportFailedConnection(const QMetaObject::Connection& connection, int line, const char* function);
 
     Ui::CapacityCalculation* ui;
     aptui::StackedWidget* m_stackedWidget;

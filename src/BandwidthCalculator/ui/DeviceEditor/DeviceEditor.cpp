@@ -152,38 +152,38 @@ void DeviceEditor::initSettingPage()
 void DeviceEditor::makeAddDevicePageConnections()
 {
     const char* const function = "DeviceEditor::DeviceEditor";
-    checkConnection(connect(ui->m_btnAddDevice, &QPushButton::clicked, this, &DeviceEditor::onBtnAddDeviceClicked), __LINE__, function);
-    checkConnection(connect(ui->m_radioButtonFixedRate, &QRadioButton::clicked, this, &DeviceEditor::onRateSelected), __LINE__, function);
-    checkConnection(connect(ui->m_radioButtonVarRate, &QRadioButton::clicked, this, &DeviceEditor::onRateSelected), __LINE__, function);
+    ShareTools::checkConnection(connect(ui->m_btnAddDevice, &QPushButton::clicked, this, &DeviceEditor::onBtnAddDeviceClicked), __FILE__, __LINE__, function);
+    ShareTools::checkConnection(connect(ui->m_radioButtonFixedRate, &QRadioButton::clicked, this, &DeviceEditor::onRateSelected), __FILE__, __LINE__, function);
+    ShareTools::checkConnection(connect(ui->m_radioButtonVarRate, &QRadioButton::clicked, this, &DeviceEditor::onRateSelected), __FILE__, __LINE__, function);
     listen(ui->m_comboBoxDeviceType, &DeviceEditor::onDeviceTypeChanged, function);
     listen(ui->m_comboBoxResolution, &DeviceEditor::onResolutionChanged, function);
     listen(ui->m_comboxFrameRate, &DeviceEditor::onFixedRateFrameRateChanged, function);
     listen(ui->m_comboxEncodingType, &DeviceEditor::onEncodingTypeChanged, function);
-    checkConnection(connect(ui->m_scenceSelector, &ScenceSelector::signalScenceChanged, this, &DeviceEditor::onScenceChanged), __LINE__, function);
-    checkConnection(connect(ui->m_checkBoxSpread, &QToolButton::toggled, this, &DeviceEditor::onSpreadChanged), __LINE__, function);
-    checkConnection(connect(ui->PalNtscSwitch, &aptui::Switch::signalON, this, &DeviceEditor::onFrametareStandardPAL), __LINE__, function);
-    checkConnection(connect(ui->PalNtscSwitch, &aptui::Switch::signalOFF, this, &DeviceEditor::onFrametareStandardNTSC), __LINE__, function);
+    ShareTools::checkConnection(connect(ui->m_scenceSelector, &ScenceSelector::signalScenceChanged, this, &DeviceEditor::onScenceChanged), __FILE__, __LINE__, function);
+    ShareTools::checkConnection(connect(ui->m_checkBoxSpread, &QToolButton::toggled, this, &DeviceEditor::onSpreadChanged), __FILE__, __LINE__, function);
+    ShareTools::checkConnection(connect(ui->PalNtscSwitch, &aptui::Switch::signalON, this, &DeviceEditor::onFrametareStandardPAL), __FILE__, __LINE__, function);
+    ShareTools::checkConnection(connect(ui->PalNtscSwitch, &aptui::Switch::signalOFF, this, &DeviceEditor::onFrametareStandardNTSC), __FILE__, __LINE__, function);
 }
 
 void DeviceEditor::makeSettingPageConnections()
 {
     const char* const function = "DeviceEditor::DeviceEditor";
     const auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
-    checkConnection(connect(ui->deviceTypeCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
-    checkConnection(connect(ui->netLinkCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
-    checkConnection(connect(ui->selectBandCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
-    checkConnection(connect(ui->sSystemCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
-    checkConnection(connect(ui->encodingTypeCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
-    checkConnection(connect(ui->streamTypeCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
+    ShareTools::checkConnection(connect(ui->deviceTypeCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __FILE__, __LINE__, function);
+    ShareTools::checkConnection(connect(ui->netLinkCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __FILE__, __LINE__, function);
+    ShareTools::checkConnection(connect(ui->selectBandCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __FILE__, __LINE__, function);
+    ShareTools::checkConnection(connect(ui->sSystemCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __FILE__, __LINE__, function);
+    ShareTools::checkConnection(connect(ui->encodingTypeCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __FILE__, __LINE__, function);
+    ShareTools::checkConnection(connect(ui->streamTypeCombox_2, indexChanged, this, &DeviceEditor::onCodeParameterChanged), __FILE__, __LINE__, function);
     // QSpinBox's textChanged is the Qt 5.14 name of valueChanged(QString), emitted at the same moments.
-    checkConnection(connect(ui->streamCountSpinBox_2, &QSpinBox::textChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
-    checkConnection(connect(ui->customBandEdit, &QLineEdit::textChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
+    ShareTools::checkConnection(connect(ui->streamCountSpinBox_2, &QSpinBox::textChanged, this, &DeviceEditor::onCodeParameterChanged), __FILE__, __LINE__, function);
+    ShareTools::checkConnection(connect(ui->customBandEdit, &QLineEdit::textChanged, this, &DeviceEditor::onCodeParameterChanged), __FILE__, __LINE__, function);
     // The emission reads the check box itself, so it may run before the edit is switched on.
-    checkConnection(connect(ui->customBandCheckbox_2, &QCheckBox::stateChanged, this, &DeviceEditor::onCodeParameterChanged), __LINE__, function);
-    checkConnection(connect(ui->customBandCheckbox_2, &QCheckBox::stateChanged, this, &DeviceEditor::onBandCheckboxChanged), __LINE__, function);
+    ShareTools::checkConnection(connect(ui->customBandCheckbox_2, &QCheckBox::stateChanged, this, &DeviceEditor::onCodeParameterChanged), __FILE__, __LINE__, function);
+    ShareTools::checkConnection(connect(ui->customBandCheckbox_2, &QCheckBox::stateChanged, this, &DeviceEditor::onBandCheckboxChanged), __FILE__, __LINE__, function);
     // After the emission above, so that a change of the link is first reported
     // with the old choice still listed.
-    checkConnection(connect(ui->netLinkCombox_2, indexChanged, this, &DeviceEditor::onSetBandWidthByConnectionType), __LINE__, function);
+    ShareTools::checkConnection(connect(ui->netLinkCombox_2, indexChanged, this, &DeviceEditor::onSetBandWidthByConnectionType), __FILE__, __LINE__, function);
 }
 
 void DeviceEditor::onSetDeviceTypes(QVector<StructDeviceType> deviceTypes)
@@ -487,7 +487,7 @@ QStringList DeviceEditor::offeredEncodings(QStringList encodings)
 void DeviceEditor::listen(QComboBox* combo, IndexSlot slot, const char* function)
 {
     silence(combo, slot);
-    checkConnection(connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, slot), __LINE__, function);
+    ShareTools::checkConnection(connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, slot), __FILE__, __LINE__, function);
 }
 
 void DeviceEditor::silence(QComboBox* combo, IndexSlot slot)
@@ -511,10 +511,4 @@ void DeviceEditor::refillAnnouncingFirst(QComboBox* combo, IndexSlot slot, const
     combo->clear();
     listen(combo, slot, function);
     combo->addItems(items);
-}
-
-void DeviceEditor::checkConnection(const QMetaObject::Connection& connection, int line, const char* function)
-{
-    if (!connection)
-        ShareTools::debugMessage(QString("connect failure! ") + __FILE__ + ":" + QString::number(line) + " in " + function);
 }

@@ -100,7 +100,6 @@ private:
     void listen(QComboBox* combo, IndexSlot slot, const char* function);
     void refillSilently(QComboBox* combo, IndexSlot slot, const QStringList& items, const char* function);
     void refillAnnouncingFirst(QComboBox* combo, IndexSlot slot, const QStringList& items, const char* function);
-    static void checkConnection(const QMetaObject::Connection& connection, int line, const char* function);
 
     double currentBandWidth() const;
     static QStringList offeredEncodings(QStringList encodings);
