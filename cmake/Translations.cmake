@@ -1,4 +1,4 @@
-# bwc_add_translations(<target> <qm basename> <ts files...>)
+# bwc_add_translations(<target> <ts files...>)
 # Compiles the .ts sources with lrelease into the staged translations/ folder.
 function(bwc_add_translations target)
     set(qm_files)
