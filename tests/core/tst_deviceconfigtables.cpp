@@ -1,4 +1,4 @@
-#include "DataFolder.h"
+#include "TableFixtures.h"
 
 #include "data/DeviceConfigTables.h"
 

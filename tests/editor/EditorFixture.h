@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pantile/core/TargetPath.h"
+#include "support/DataFolder.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -18,27 +18,10 @@
 
 #include <memory>
 
-// A program folder of its own for one test: the editor's tables read their data
-// files from it while the object lives.
-class EditorDataFolder
+// A program folder with the small tables the editor tests know by heart.
+class EditorDataFolder : public DataFolder
 {
 public:
-    EditorDataFolder() { aptui::SetTargetPath(m_folder.path()); }
-    ~EditorDataFolder() { aptui::SetTargetPath(QString()); }
-    EditorDataFolder(const EditorDataFolder&) = delete;
-    EditorDataFolder& operator=(const EditorDataFolder&) = delete;
-
-    QString path(const QString& name) const { return m_folder.filePath(name); }
-
-    void write(const QString& name, const QByteArray& content) const
-    {
-        const QString filePath = path(name);
-        QDir().mkpath(QFileInfo(filePath).absolutePath());
-        QFile file(filePath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-            qFatal("cannot write %s", qPrintable(filePath));
-    }
-
     void writePicture(const QString& name) const
     {
         QDir().mkpath(QFileInfo(path(name)).absolutePath());
@@ -110,8 +93,6 @@ private:
             xml += "<Bandwidth><Show>" + value + " Mbps</Show><Value>" + value + "</Value></Bandwidth>";
         return xml + "</Connection>";
     }
-
-    QTemporaryDir m_folder;
 };
 
 // The named child; a missing one ends the test run, since every later check
