@@ -2,7 +2,8 @@
 //   ManualToPdf <manual.md> <output.pdf>
 // The first level-1 heading is the manual's title: it names the PDF and heads every
 // page after the first. A paragraph that reads [TOC] becomes a table of contents of
-// the level-2 headings with their page numbers. Every page carries its number.
+// the level-2 headings with their page numbers; a thematic break (---) starts a new
+// page. Every page carries its number.
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QTextTable>
 #include <QAbstractTextDocumentLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -23,9 +25,12 @@ namespace {
 
 const QString kContentsMarker = QStringLiteral("[TOC]");
 constexpr int kResolution = 1200;
-constexpr qreal kMarginMm = 20.0;
-constexpr qreal kFooterPt = 24.0;
+constexpr qreal kMarginMm = 18.0;
+// Room kept free above and below the text of each page for the running title and
+// the page number, and the height of the line those two are written on.
 constexpr qreal kHeaderPt = 24.0;
+constexpr qreal kFooterPt = 24.0;
+constexpr qreal kMarginLinePt = 14.0;
 // A heading needs about this much room below it on its page, or it moves to the next.
 constexpr qreal kKeepWithNextPt = 60.0;
 const QColor kHeadingColour(0x1f, 0x3a, 0x5f);
@@ -48,8 +53,8 @@ qreal len(qreal points)
     return points * 96.0 / 72.0;
 }
 
-// Picks the installed families of each role in order of preference, so that CJK
-// text always finds a face and a machine without the preferred fonts still renders.
+// The installed families of each role, in order of preference: every role ends in
+// a face with CJK glyphs, and a machine without the preferred fonts still renders.
 struct Fonts
 {
     QStringList serif;
@@ -147,7 +152,7 @@ QTextCharFormat characterStyle(QTextCharFormat format, const QTextBlock& block, 
             format.setFontWeight(QFont::Bold);
     } else {
         setFamilies(format, fonts.serif);
-        format.setFontPointSize(10.5);
+        format.setFontPointSize(10.0);
     }
     return format;
 }
@@ -165,7 +170,7 @@ void styleCharacters(QTextDocument& document, const QTextBlock& block, const Fon
 
 QTextBlockFormat headingLayout(QTextBlockFormat format, int level)
 {
-    const qreal above[] = { 0.0, 0.0, 20.0, 14.0, 10.0 };
+    const qreal above[] = { 0.0, 0.0, 16.0, 11.0, 8.0 };
     const qreal below[] = { 0.0, 10.0, 8.0, 5.0, 4.0 };
     const int index = qMin(level, 4);
     format.setTopMargin(len(above[index]));
@@ -174,6 +179,19 @@ QTextBlockFormat headingLayout(QTextBlockFormat format, int level)
     if (level == 2)
         format.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
     return format;
+}
+
+bool isInsideList(const QTextBlock& block)
+{
+    return block.textList() && block.next().textList() == block.textList();
+}
+
+// Justified lines are stretched at the blanks only; in Chinese text, which has
+// few blanks, that opens wide gaps around the embedded Latin words.
+bool holdsHanCharacters(const QTextBlock& block)
+{
+    const QString text = block.text();
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Han; });
 }
 
 // The importer leaves empty paragraphs around tables and code; at full line height
@@ -191,6 +209,17 @@ QTextBlockFormat spacerLayout(QTextBlockFormat format)
     return format;
 }
 
+// The gap below a table is the top margin of the text after it, not the table's own
+// bottom margin: a margin that reaches onto the next page makes Qt repeat the
+// table's head row there, over the text that follows.
+bool followsTable(const QTextBlock& block)
+{
+    QTextBlock previous = block.previous();
+    while (previous.isValid() && isSpacer(previous))
+        previous = previous.previous();
+    return previous.isValid() && tableOf(previous) && !tableOf(block);
+}
+
 QTextBlockFormat blockLayout(const QTextBlock& block)
 {
     QTextBlockFormat format = block.blockFormat();
@@ -206,17 +235,17 @@ QTextBlockFormat blockLayout(const QTextBlock& block)
     if (tableOf(block)) {
         format.setTopMargin(0);
         format.setBottomMargin(0);
-        format.setLineHeight(110, QTextBlockFormat::ProportionalHeight);
+        format.setLineHeight(len(1), QTextBlockFormat::LineDistanceHeight);
         return format;
     }
-    format.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
-    format.setTopMargin(0);
-    format.setBottomMargin(len(block.textList() ? 2.5 : 6.0));
+    format.setLineHeight(len(2.5), QTextBlockFormat::LineDistanceHeight);
+    format.setTopMargin(followsTable(block) ? len(8) : 0);
+    format.setBottomMargin(len(isInsideList(block) ? 2.5 : 6.0));
     if (isQuote(block)) {
         format.setLeftMargin(len(12));
         format.setRightMargin(len(6));
         format.setBackground(kQuoteColour);
-    } else if (!block.textList() && format.alignment() == Qt::AlignLeft) {
+    } else if (!block.textList() && format.alignment() == Qt::AlignLeft && !holdsHanCharacters(block)) {
         format.setAlignment(Qt::AlignJustify);
     }
     return format;
@@ -238,17 +267,33 @@ void styleCell(QTextTableCell cell)
     cell.setFormat(format);
 }
 
+// The importer aligns the body cells of a column as the Markdown asks, but not its
+// head cell; numbers aligned right need their heading aligned right too.
+void alignHeadRow(QTextTable* table)
+{
+    if (table->rows() < 2)
+        return;
+    for (int column = 0; column < table->columns(); ++column) {
+        const Qt::Alignment alignment = table->cellAt(1, column).firstCursorPosition().blockFormat().alignment();
+        QTextCursor cursor = table->cellAt(0, column).firstCursorPosition();
+        QTextBlockFormat format = cursor.blockFormat();
+        format.setAlignment(alignment);
+        cursor.setBlockFormat(format);
+    }
+}
+
 void styleTable(QTextTable* table)
 {
+    alignHeadRow(table);
     QTextTableFormat format = table->format();
     format.setBorder(0);
     format.setBorderCollapse(true);
     format.setCellSpacing(0);
-    format.setCellPadding(len(3.5));
+    format.setCellPadding(len(2.5));
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     format.setHeaderRowCount(1);
     format.setTopMargin(len(2));
-    format.setBottomMargin(len(8));
+    format.setBottomMargin(0);
     table->setFormat(format);
     for (int row = 0; row < table->rows(); ++row) {
         for (int column = 0; column < table->columns(); ++column)
@@ -292,7 +337,7 @@ QFont bodyFont(const Fonts& fonts)
 {
     QFont font(fonts.serif.value(0));
     font.setFamilies(fonts.serif);
-    font.setPointSizeF(10.5);
+    font.setPointSizeF(10.0);
     return font;
 }
 
@@ -369,8 +414,28 @@ void boxCodeBlocks(QTextDocument& document)
         boxCodeBlock(document, *it);
 }
 
+// On paper a thematic break (---) starts a new page instead of drawing a line.
+bool isThematicBreak(const QTextBlock& block)
+{
+    return block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
+        && block.blockFormat().headingLevel() == 0;
+}
+
+void turnThematicBreaksIntoPageBreaks(QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!isThematicBreak(block))
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
 void applyHouseStyle(QTextDocument& document, const Fonts& fonts)
 {
+    turnThematicBreaksIntoPageBreaks(document);
     boxCodeBlocks(document);
     document.setDefaultFont(bodyFont(fonts));
     document.setIndentWidth(len(16));
@@ -379,8 +444,7 @@ void applyHouseStyle(QTextDocument& document, const Fonts& fonts)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextCursor cursor(block);
         cursor.setBlockFormat(blockLayout(block));
-        if (isSpacer(block))
-            cursor.setBlockCharFormat(spacerCharacters());
+        cursor.setBlockCharFormat(isSpacer(block) ? spacerCharacters() : characterStyle(block.charFormat(), block, fonts));
         styleCharacters(document, block, fonts);
     }
 }
@@ -453,8 +517,6 @@ Contents insertContents(QTextDocument& document, const Fonts& fonts)
     if (!marker.isValid())
         return contents;
     QTextCursor cursor(marker);
-    cursor.select(QTextCursor::BlockUnderCursor);
-    cursor.movePosition(QTextCursor::StartOfBlock);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     contents.chapters = chapterHeadings(document, cursor.position());
@@ -485,22 +547,43 @@ void relayOutAll(QTextDocument& document)
     document.documentLayout()->documentSize();
 }
 
+bool isHeading(const QTextBlock& block)
+{
+    return block.blockFormat().headingLevel() > 0;
+}
+
+// A chapter heading directly followed by a section heading moves with it.
+QTextBlock firstOfHeadingRun(QTextBlock heading)
+{
+    QTextBlock previous = heading.previous();
+    while (previous.isValid() && isSpacer(previous))
+        previous = previous.previous();
+    return previous.isValid() && isHeading(previous) ? firstOfHeadingRun(previous) : heading;
+}
+
+bool standsAtFootOfPage(const QTextDocument& document, const QTextBlock& heading)
+{
+    const qreal height = pageHeight(document);
+    const QRectF bounds = document.documentLayout()->blockBoundingRect(heading);
+    const qreal roomBelow = height - std::fmod(bounds.bottom(), height);
+    return roomBelow < px(kKeepWithNextPt) && std::fmod(bounds.top(), height) > px(1);
+}
+
+void breakBefore(QTextDocument& document, const QTextBlock& block)
+{
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(format);
+    relayOutAll(document);
+}
+
 // Qt's layout has no keep-with-next, so a heading that would stand at the foot of a
 // page is moved to the next page; done in document order, as each move shifts the rest.
 void keepHeadingsWithText(QTextDocument& document)
 {
-    const qreal height = pageHeight(document);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() == 0)
-            continue;
-        const QRectF bounds = document.documentLayout()->blockBoundingRect(block);
-        const qreal roomBelow = height - std::fmod(bounds.bottom(), height);
-        if (roomBelow < px(kKeepWithNextPt) && std::fmod(bounds.top(), height) > px(1)) {
-            QTextBlockFormat format = block.blockFormat();
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            QTextCursor(block).setBlockFormat(format);
-            relayOutAll(document);
-        }
+        if (isHeading(block) && standsAtFootOfPage(document, block))
+            breakBefore(document, firstOfHeadingRun(block));
     }
 }
 
@@ -523,10 +606,10 @@ void drawPageFrame(QPainter& painter, const QRectF& page, int number, int count,
     painter.save();
     painter.setFont(marginFont(fonts));
     painter.setPen(kMarginTextColour);
-    const QRectF footer(page.left(), page.bottom() - px(kFooterPt) * 0.6, page.width(), px(kFooterPt) * 0.6);
+    const QRectF footer(page.left(), page.bottom() - px(kMarginLinePt), page.width(), px(kMarginLinePt));
     painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("%1 / %2").arg(number).arg(count));
     if (number > 1) {
-        const QRectF header(page.left(), page.top(), page.width(), px(kHeaderPt) * 0.6);
+        const QRectF header(page.left(), page.top(), page.width(), px(kMarginLinePt));
         painter.drawText(header, Qt::AlignLeft | Qt::AlignTop, title);
         painter.setPen(QPen(kRuleColour, px(0.5)));
         painter.drawLine(QPointF(page.left(), header.bottom() + px(3)), QPointF(page.right(), header.bottom() + px(3)));
