@@ -1,4 +1,5 @@
 #include "Pantile/core/TargetPath.h"
+#include "data/DeviceInfoManager.h"
 #include "support/ModalAnswer.h"
 #include "ui/UpdateDialog/UpdateDialog.h"
 
@@ -57,6 +58,9 @@ private:
 
 void TestUpdateDialog::initTestCase()
 {
+    // One source folder for the whole run: a file dialog's folder view keeps what
+    // it saw of a folder, and a folder deleted and made anew confuses it.
+    m_source.reset(new QTemporaryDir);
     // The skin carries the status icons.
     QPluginLoader skin(QStringLiteral(BWC_STAGE_DIR "/plugins/skins/libCommonSkin.so"));
     QVERIFY2(skin.load(), qPrintable(skin.errorString()));
@@ -65,7 +69,9 @@ void TestUpdateDialog::initTestCase()
 void TestUpdateDialog::init()
 {
     m_program.reset(new QTemporaryDir);
-    m_source.reset(new QTemporaryDir);
+    for (const QString& name : QDir(m_source->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        QFileInfo(m_source->filePath(name)).isDir() ? QDir(m_source->filePath(name)).removeRecursively()
+                                                    : QFile::remove(m_source->filePath(name));
     QVERIFY(QDir(m_program->path()).mkdir(QStringLiteral("ScenePicture")));
     writeFile(programFile("Scene.csv"), kOldTable);
     aptui::SetTargetPath(m_program->path());
@@ -116,6 +122,11 @@ void TestUpdateDialog::importCopiesTableAndPictures()
     // A four-field line stays in the table but names no picture; a picture that
     // cannot be found is skipped without a word.
     QCOMPARE(QDir(programFile("ScenePicture")).entryList(QDir::Files).size(), 2);
+
+    // The tables built at the next start offer the imported scenes.
+    const DeviceInfoManager nextStart;
+    QCOMPARE(nextStart.sceneNames(), (QStringList{"Office", "Street", "Hall", "Dock"}));
+    QCOMPARE(nextStart.scenePicturePath("Office", "H.264", "1080P"), programFile("ScenePicture/office.png"));
 }
 
 void TestUpdateDialog::importSkipsPicturesItCannotPlace()
@@ -170,12 +181,7 @@ void TestUpdateDialog::dialogReportsExport()
     dialog.show();
     const QString path = m_source->filePath(QStringLiteral("Exported.csv"));
     QString startFile;
-    answerNextModal([&](QDialog* modal) {
-        auto* files = qobject_cast<QFileDialog*>(modal);
-        startFile = files->selectedFiles().value(0);
-        files->selectFile(path);
-        modal->accept();
-    });
+    answerNextFileDialog(path, [&](QFileDialog* files) { startFile = files->selectedFiles().value(0); });
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("m_btnExport")), Qt::LeftButton);
 
     QCOMPARE(startFile, QDir::homePath() + QStringLiteral("/Template.csv"));
@@ -200,10 +206,7 @@ void TestUpdateDialog::cancelledDialogsClearTheStatus()
     writeFile(source, kOldTable + "New,H.265,720P(1280x720),1024,new.png\n");
     writeFile(m_program->filePath("plain"), "not a folder");
     aptui::SetTargetPath(m_program->filePath("plain"));
-    answerNextModal([&](QDialog* modal) {
-        qobject_cast<QFileDialog*>(modal)->selectFile(source);
-        modal->accept();
-    });
+    answerNextFileDialog(source);
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("m_btnImport")), Qt::LeftButton);
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("m_tipText"))->text(), QStringLiteral("Import Failure."));
 
