@@ -2,6 +2,10 @@
 BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
+BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+ASAN_BUILD ?= build-asan
+FUZZ_SECONDS ?= 300
 
 .PHONY: all deps configure build run test bench fuzz test-asan install clean
 
@@ -21,6 +25,25 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks against references measured in the same run; prints one table.
+bench:
+	@cmake -DBWC_EXTRA_PACKAGES=libbenchmark-dev -P cmake/InstallDeps.cmake
+	@cmake -S . -B $(BENCH_BUILD) -DBWC_BENCH=ON $(CMAKE_FLAGS)
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench
+
+# Each reader's fuzz target for FUZZ_SECONDS, built with clang and libFuzzer.
+fuzz:
+	@cmake "-DBWC_EXTRA_PACKAGES=clang;libclang-rt-14-dev" -P cmake/InstallDeps.cmake
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DBWC_FUZZ=ON -DBWC_SANITIZE=ON \
+		-DBWC_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CMAKE_FLAGS)
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -DBWC_SANITIZE=ON $(CMAKE_FLAGS)
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@scripts/test-asan.sh $(ASAN_BUILD) $(JOBS)
 
 install: build
 	@cmake --install $(BUILD)

@@ -6,35 +6,56 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextCodec>
 #include <QTextStream>
+
+#include <algorithm>
+#include <array>
+#include <memory>
 
 namespace {
 
 const QString kDefaultEncoding = QStringLiteral("H.264");
 constexpr int kSceneFieldCount = 5;
 
-// The data rows of the scene table, header dropped and empty lines skipped,
-// each split at every comma (no quoting, no trimming).
+// The rows of the scene table as it is on disk now. Every scene query reads the
+// file anew and a table may hold tens of thousands of rows, so the file is read
+// and decoded in large blocks, and a row's fields refer into the decoded text
+// instead of being copied. The text is what a QTextStream on the file opened as
+// text gives: the default codec unless a byte-order mark names another, with
+// every carriage return dropped; lines end at line feeds. The header line is
+// dropped and empty lines are skipped. A row is split at every comma, without
+// quoting or trimming; only its first five fields are ever read.
 class SceneRows
 {
 public:
+    struct Row
+    {
+        std::array<QStringRef, kSceneFieldCount> fields;
+        // The number of fields, counted up to five.
+        int fieldCount = 0;
+
+        bool isComplete() const { return fieldCount == kSceneFieldCount; }
+    };
+
     explicit SceneRows(const QString& path)
         : m_file(path)
     {
-        if (m_file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            m_stream.setDevice(&m_file);
-            m_stream.readLine();
+        if (m_file.open(QIODevice::ReadOnly)) {
+            QStringRef header;
+            nextLine(header);
         }
     }
 
     bool isOpen() const { return m_file.isOpen(); }
 
-    bool next(QStringList& fields)
+    // The row's fields stay valid until the next call.
+    bool next(Row& row)
     {
-        while (isOpen() && !m_stream.atEnd()) {
-            const QString line = m_stream.readLine();
+        QStringRef line;
+        while (nextLine(line)) {
             if (!line.isEmpty()) {
-                fields = line.split(QLatin1Char(','));
+                split(line, row);
                 return true;
             }
         }
@@ -42,27 +63,84 @@ public:
     }
 
 private:
+    static constexpr qint64 kBlockBytes = 1 << 17;
+
+    bool nextLine(QStringRef& line)
+    {
+        int end = m_text.indexOf(QLatin1Char('\n'), m_position);
+        while (end < 0 && readBlock())
+            end = m_text.indexOf(QLatin1Char('\n'), m_searched);
+        if (end < 0) {
+            if (m_position >= m_text.size())
+                return false;
+            end = m_text.size();
+        }
+        line = m_text.midRef(m_position, end - m_position);
+        m_position = end + 1;
+        return true;
+    }
+
+    // Appends the next block to the unread rest of the text; false at the end.
+    bool readBlock()
+    {
+        if (!isOpen())
+            return false;
+        const QByteArray bytes = m_file.read(kBlockBytes);
+        if (bytes.isEmpty())
+            return false;
+        if (!m_decoder)
+            m_decoder.reset(QTextCodec::codecForUtfText(bytes, QTextCodec::codecForLocale())->makeDecoder());
+        m_text.remove(0, m_position);
+        m_position = 0;
+        m_searched = m_text.size();
+        m_text += m_decoder->toUnicode(bytes).remove(QLatin1Char('\r'));
+        return true;
+    }
+
+    static void split(const QStringRef& line, Row& row)
+    {
+        const QChar* const text = line.constData();
+        const int size = line.size();
+        row.fieldCount = 0;
+        int start = 0;
+        for (int position = 0; position <= size && row.fieldCount < kSceneFieldCount; ++position) {
+            if (position == size || text[position] == QLatin1Char(',')) {
+                row.fields[row.fieldCount++] = line.mid(start, position - start);
+                start = position + 1;
+            }
+        }
+    }
+
     QFile m_file;
-    QTextStream m_stream;
+    std::unique_ptr<QTextDecoder> m_decoder;
+    QString m_text;
+    int m_position = 0;
+    // Where the search for the end of the current line goes on after a block.
+    int m_searched = 0;
 };
 
-void appendOnce(QStringList& list, const QString& value)
+bool contains(const QStringList& list, const QStringRef& value)
 {
-    if (!list.contains(value))
-        list.append(value);
+    return std::any_of(list.cbegin(), list.cend(), [&value](const QString& entry) { return entry == value; });
+}
+
+void appendOnce(QStringList& list, const QStringRef& value)
+{
+    if (!contains(list, value))
+        list.append(value.toString());
 }
 
 // Scene tables are often written on Windows, so a picture path may use either
 // separator; only its file name counts.
-QString scenePicture(const QString& pathField)
+QString scenePicture(const QStringRef& pathField)
 {
     const int separator = qMax(pathField.lastIndexOf(QLatin1Char('/')), pathField.lastIndexOf(QLatin1Char('\\')));
     return aptui::GetTargetPathFile(QStringLiteral("ScenePicture")) + QLatin1Char('/') + pathField.mid(separator + 1);
 }
 
-bool matchesRow(const QStringList& fields, const QString& scene, const QString& encoding, const QString& resolution)
+bool matchesRow(const SceneRows::Row& row, const QString& scene, const QString& encoding, const QString& resolution)
 {
-    return fields.at(0) == scene && fields.at(1) == encoding && fields.at(2) == resolution;
+    return row.fields[0] == scene && row.fields[1] == encoding && row.fields[2] == resolution;
 }
 
 template <typename Item, typename Key>
@@ -290,21 +368,21 @@ bool DeviceConfigTables::readSceneNames(QStringList& names) const
     SceneRows rows(m_scenePath);
     if (!rows.isOpen())
         return false;
-    QStringList fields;
-    while (rows.next(fields))
-        appendOnce(names, fields.at(0));
+    SceneRows::Row row;
+    while (rows.next(row))
+        appendOnce(names, row.fields[0]);
     return true;
 }
 
 bool DeviceConfigTables::sceneResolutions(const QString& scene, QStringList& resolutions) const
 {
     SceneRows rows(m_scenePath);
-    QStringList fields;
-    while (rows.next(fields)) {
-        if (fields.size() < kSceneFieldCount)
+    SceneRows::Row row;
+    while (rows.next(row)) {
+        if (!row.isComplete())
             return false;
-        if (fields.at(0) == scene)
-            appendOnce(resolutions, fields.at(2));
+        if (row.fields[0] == scene)
+            appendOnce(resolutions, row.fields[2]);
     }
     return rows.isOpen();
 }
@@ -312,12 +390,12 @@ bool DeviceConfigTables::sceneResolutions(const QString& scene, QStringList& res
 bool DeviceConfigTables::sceneEncodingTypes(const QString& scene, const QString& resolution, QStringList& encodings) const
 {
     SceneRows rows(m_scenePath);
-    QStringList fields;
-    while (rows.next(fields)) {
-        if (fields.size() < kSceneFieldCount)
+    SceneRows::Row row;
+    while (rows.next(row)) {
+        if (!row.isComplete())
             return false;
-        if (fields.at(0) == scene && fields.at(2) == resolution)
-            appendOnce(encodings, fields.at(1));
+        if (row.fields[0] == scene && row.fields[2] == resolution)
+            appendOnce(encodings, row.fields[1]);
     }
     return rows.isOpen();
 }
@@ -325,12 +403,12 @@ bool DeviceConfigTables::sceneEncodingTypes(const QString& scene, const QString&
 int DeviceConfigTables::sceneBitrate(const QString& scene, const QString& encoding, const QString& resolution) const
 {
     SceneRows rows(m_scenePath);
-    QStringList fields;
-    while (rows.next(fields)) {
-        if (fields.size() < kSceneFieldCount)
+    SceneRows::Row row;
+    while (rows.next(row)) {
+        if (!row.isComplete())
             return -1;
-        if (matchesRow(fields, scene, encoding, resolution))
-            return fields.at(3).toInt(nullptr, 10);
+        if (matchesRow(row, scene, encoding, resolution))
+            return row.fields[3].toInt(nullptr, 10);
     }
     return -1;
 }
@@ -340,15 +418,15 @@ int DeviceConfigTables::sceneBitrate(const QString& scene, const QString& encodi
 QString DeviceConfigTables::scenePicturePath(const QString& scene, const QString& encoding, const QString& resolution) const
 {
     SceneRows rows(m_scenePath);
-    QStringList fields;
+    SceneRows::Row row;
     QString scenesLastPicture;
-    while (rows.next(fields)) {
-        if (fields.size() < kSceneFieldCount)
+    while (rows.next(row)) {
+        if (!row.isComplete())
             return {};
-        if (fields.at(0) != scene)
+        if (row.fields[0] != scene)
             continue;
-        const QString picture = scenePicture(fields.at(4));
-        if (matchesRow(fields, scene, encoding, resolution))
+        const QString picture = scenePicture(row.fields[4]);
+        if (matchesRow(row, scene, encoding, resolution))
             return picture;
         scenesLastPicture = picture;
     }

@@ -84,8 +84,10 @@ void ScenceSelector::highlight(ScenceRaidoButton* chosen)
     restyle(chosen);
     chosen->repaint();
 
+    // A button that is not checkable is neither checked; it keeps its look, and
+    // restyling it anyway costs a style-sheet polish per scene on every change.
     for (ScenceRaidoButton* button : qAsConst(m_scenceButtons)) {
-        if (button == chosen)
+        if (button == chosen || !button->isCheckable())
             continue;
         button->setChecked(false);
         button->setCheckable(false);

@@ -9,6 +9,12 @@ namespace aptui {
 
 // A list whose rows are widgets ("cells"). Cells are owned by the list; a removed
 // cell is deleted later, once the event it may be handling has been delivered.
+//
+// In a list of rows from top to bottom (the default), only the cells in view are
+// shown, placed exactly where Qt places a row's widget; the others are hidden
+// until they scroll into view. Qt itself shows and places every row's widget on
+// each layout of the list, which made adding a cell to a list of a thousand cost
+// several times as much as to a short one. Rows of a cell list are never hidden.
 class PANTILE_EXPORT CellListWidget : public QListWidget
 {
     Q_OBJECT
@@ -24,8 +30,25 @@ public:
     // Gives every row the size hint.
     void setSizeHint(const QSize& size);
 
+protected:
+    void updateEditorGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+
 private:
+    struct RowRange
+    {
+        int first = 0;
+        int last = -1;
+    };
+
+    bool isOneColumnOfRows() const;
+    RowRange rowsInView() const;
+    void placeCellsInView();
+
     QHash<const QWidget*, QListWidgetItem*> m_items;
+    // While a row is being inserted its cell is not set yet; the layout that
+    // follows places every cell once.
+    bool m_insertingRow = false;
 };
 
 } // namespace aptui

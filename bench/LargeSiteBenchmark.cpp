@@ -1,0 +1,149 @@
+// A large site: groups added through the editor's "+ Add" button, the PAL/NTSC
+// switch re-rating all of them, and the list cleared with its question answered.
+// The cost of an add with 10 groups in the list is the reference for the adds
+// with 100 and 1,000.
+#include "BenchSupport.h"
+
+#include "Pantile/widgets/CellListWidget/CellListWidget.h"
+#include "ui/BandwidthCalculator/BandwidthCalculator.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kLargeSite = 1000;
+
+// One main window for all large-site benchmarks: building a site of a
+// thousand groups takes a while, so each benchmark grows or shrinks the site
+// it finds to the size it needs.
+class Site
+{
+public:
+    static Site& instance()
+    {
+        static Site site;
+        return site;
+    }
+
+    int groups() const { return m_list->count(); }
+
+    void resize(int groups)
+    {
+        while (this->groups() < groups) {
+            bench::click(m_addButton);
+            bench::settle();
+        }
+        while (this->groups() > groups)
+            removeLast();
+    }
+
+    double add()
+    {
+        return bench::timed([this] { bench::click(m_addButton); });
+    }
+
+    double switchVideoStandard()
+    {
+        return bench::timed([this] { bench::click(m_standardSwitch); });
+    }
+
+    // The question "Clear all the channels?" is answered yes from inside its
+    // own event loop, as soon as it is open.
+    double clear()
+    {
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&answer] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                answer.stop();
+                dialog->done(1);
+            }
+        });
+        answer.start(0);
+        return bench::timed([this] { bench::click(m_clearButton); });
+    }
+
+private:
+    Site()
+        : m_window(bench::openMainWindow())
+        , m_list(bench::child<aptui::CellListWidget>(m_window.get(), "deviceListWidget"))
+        , m_addButton(bench::child<QAbstractButton>(m_window.get(), "m_btnAddDevice"))
+        , m_standardSwitch(bench::child<QAbstractButton>(m_window.get(), "PalNtscSwitch"))
+        , m_clearButton(bench::child<QAbstractButton>(m_window.get(), "m_btnClear"))
+    {
+    }
+
+    void removeLast()
+    {
+        bench::click(bench::child<QAbstractButton>(m_list->cellList().constLast(), "m_btnDelete"));
+        bench::settle();
+    }
+
+    std::unique_ptr<BandwidthCalculator> m_window;
+    aptui::CellListWidget* m_list;
+    QAbstractButton* m_addButton;
+    QAbstractButton* m_standardSwitch;
+    QAbstractButton* m_clearButton;
+};
+
+// The add of group n, measured again and again: after each add the new group
+// is deleted (not timed), so every measured add finds n - 1 groups.
+void BM_AddGroup(benchmark::State& state)
+{
+    const int group = static_cast<int>(state.range(0));
+    Site& site = Site::instance();
+    site.resize(group - 1);
+    for (auto _ : state) {
+        state.SetIterationTime(site.add());
+        site.resize(group - 1);
+    }
+}
+
+// Memory and time of a whole site, from an empty list to a thousand groups.
+void BM_FillSite(benchmark::State& state)
+{
+    Site& site = Site::instance();
+    for (auto _ : state) {
+        site.resize(0);
+        const bench::MemoryUse before = bench::memoryUse();
+        double seconds = 0.0;
+        while (site.groups() < kLargeSite)
+            seconds += site.add();
+        const bench::MemoryUse after = bench::memoryUse();
+        state.SetIterationTime(seconds);
+        state.counters["heap_per_card"] = (after.heapBytes - before.heapBytes) / kLargeSite;
+        state.counters["rss_per_card"] = (after.residentBytes - before.residentBytes) / kLargeSite;
+    }
+}
+
+void BM_SwitchVideoStandard(benchmark::State& state)
+{
+    Site& site = Site::instance();
+    site.resize(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        state.SetIterationTime(site.switchVideoStandard());
+}
+
+void BM_Clear(benchmark::State& state)
+{
+    Site& site = Site::instance();
+    for (auto _ : state) {
+        site.resize(static_cast<int>(state.range(0)));
+        state.SetIterationTime(site.clear());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_AddGroup)->Name("large_site/add")->Arg(10)->Arg(100)->Arg(kLargeSite)
+    ->UseManualTime()->Iterations(20)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillSite)->Name("large_site/fill")
+    ->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchVideoStandard)->Name("large_site/switch")->Arg(10)->Arg(kLargeSite)
+    ->UseManualTime()->Iterations(4)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Clear)->Name("large_site/clear")->Arg(10)->Arg(kLargeSite)
+    ->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
