@@ -1,7 +1,9 @@
 // The net-parameter search behind the encoding tab: every change of a setting
 // runs both searches and fills both result pages. Timed on bit-rate tables of
-// 200 rows with 30 frame choices per standard, on a link so narrow that no pair
-// fits, so both searches try every pair; the shipped tables are the reference.
+// 200 rows with 30 frame choices per standard, on a link where one stream fits
+// only the last row at the lowest frame rate and two streams fit nothing: the
+// stream count goes between 1 and 2, so both searches try nearly every pair and
+// both pages change every time. The shipped tables are the reference.
 #include "BenchSupport.h"
 
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
@@ -18,9 +20,9 @@ namespace {
 
 constexpr int kRows = 200;
 constexpr int kFrameChoices = 30;
-// Even the smallest row needs more than this link gives one stream at any
-// frame rate of the table, so neither search stops early.
-const QString kNarrowLinkMbps = QStringLiteral("0.5");
+// 0.976 Mbps leave one stream 699.6 kbps: the last row (4096 kbps at 25 fps)
+// needs 634.7 at 1 fps and 705.3 at 2 fps, the row before it 793.4 at 1 fps.
+const QString kNarrowLinkMbps = QStringLiteral("0.976");
 constexpr int kSmallestRowKbps = 4096;
 
 QByteArray bitrateTable()
@@ -58,8 +60,8 @@ void writeLargeTables(bench::DataFolder& data)
     data.write(QStringLiteral("Frame.xml"), frameFile());
 }
 
-// The main window on the encoding tab with a custom link of 0.5 Mbps; 0
-// stands for the shipped tables.
+// The main window on the encoding tab with the narrow custom link; 0 stands
+// for the shipped tables.
 class EncodingWindow
 {
 public:

@@ -1,5 +1,6 @@
 #include "data/BitrateCalculator.h"
 
+#include <QHash>
 #include <QtMath>
 
 #include <algorithm>
@@ -38,20 +39,23 @@ void BitrateCalculator::setEncodingType(const QString& encoding)
 double BitrateCalculator::bitrate(int deviceType, const QString& resolution, double frameRate)
 {
     m_configTables.setEncodingType(m_encoding);
+    const int tableKind = deviceType == kDvr ? kDvrTableKind : kIpcTableKind;
+    return rateAtFrameRate(deviceType, m_configTables.bitrateFor(resolution, tableKind), frameRate);
+}
 
+double BitrateCalculator::rateAtFrameRate(int deviceType, double tableRate, double frameRate)
+{
     if (deviceType == kDvr) {
         // A DVR spends a fifth of its reference rate whatever the frame rate
         // and the rest in proportion to it.
-        const double d = m_configTables.bitrateFor(resolution, kDvrTableKind);
-        return d / 5 + 4 * d * frameRate / (5 * kReferenceFrameRate);
+        return tableRate / 5 + 4 * tableRate * frameRate / (5 * kReferenceFrameRate);
     }
 
-    const double d = m_configTables.bitrateFor(resolution, kIpcTableKind);
     if (frameRate >= kIpcProportionalFloor)
-        return d * frameRate / kReferenceFrameRate;
+        return tableRate * frameRate / kReferenceFrameRate;
     // Below 1 fps the rate stays at the 1 fps rate. std::max passes NaN
     // through, so a frame rate that is not a number gives a rate that never fits.
-    const double atFloor = kIpcProportionalFloor * d / kReferenceFrameRate;
+    const double atFloor = kIpcProportionalFloor * tableRate / kReferenceFrameRate;
     return atFloor * qPow(kIpcFrameFactor, kIpcProportionalFloor - std::max(frameRate, 1.0));
 }
 
@@ -70,6 +74,20 @@ bool BitrateCalculator::prepareSearch(const CodeParameter& parameter, int ipcSub
     space.rows = m_configTables.bitrateTable(parameter.encodingType, parameter.deviceType);
     m_encoding = parameter.encodingType;
 
+    // The rows are the very table that bitrate() reads for the settings'
+    // encoding and device type, where a resolution's rate is that of its first row.
+    QHash<QString, int> firstRates;
+    space.tableRates.reserve(space.rows.size());
+    for (const ResolutionBitrate& row : qAsConst(space.rows)) {
+        const auto first = firstRates.constFind(row.resolution);
+        if (first == firstRates.constEnd()) {
+            firstRates.insert(row.resolution, row.bitRate);
+            space.tableRates.append(row.bitRate);
+        } else {
+            space.tableRates.append(*first);
+        }
+    }
+
     if (parameter.streamType == 0)
         space.firstRow = 0;
     else if (parameter.deviceType == kDvr)
@@ -79,9 +97,9 @@ bool BitrateCalculator::prepareSearch(const CodeParameter& parameter, int ipcSub
     return true;
 }
 
-bool BitrateCalculator::fits(const SearchSpace& space, int deviceType, const ResolutionBitrate& row, const ShowValueItem& frameChoice)
+bool BitrateCalculator::fits(const SearchSpace& space, int deviceType, int row, const ShowValueItem& frameChoice)
 {
-    return space.usableBandwidth - bitrate(deviceType, row.resolution, frameChoice.value) >= 0;
+    return space.usableBandwidth - rateAtFrameRate(deviceType, space.tableRates.at(row), frameChoice.value) >= 0;
 }
 
 bool BitrateCalculator::resolutionPriority(QString& resolution, QString& frameRate, const CodeParameter& parameter)
@@ -92,7 +110,7 @@ bool BitrateCalculator::resolutionPriority(QString& resolution, QString& frameRa
 
     for (int r = space.firstRow; r < space.rows.size(); ++r) {
         for (const ShowValueItem& choice : qAsConst(space.frameChoices)) {
-            if (fits(space, parameter.deviceType, space.rows.at(r), choice)) {
+            if (fits(space, parameter.deviceType, r, choice)) {
                 resolution = space.rows.at(r).resolution;
                 frameRate = choice.show;
                 return true;
@@ -110,7 +128,7 @@ bool BitrateCalculator::frameRatePriority(QString& resolution, QString& frameRat
 
     for (const ShowValueItem& choice : qAsConst(space.frameChoices)) {
         for (int r = space.firstRow; r < space.rows.size(); ++r) {
-            if (fits(space, parameter.deviceType, space.rows.at(r), choice)) {
+            if (fits(space, parameter.deviceType, r, choice)) {
                 resolution = space.rows.at(r).resolution;
                 frameRate = choice.show;
                 return true;

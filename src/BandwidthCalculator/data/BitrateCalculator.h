@@ -40,11 +40,17 @@ private:
         double usableBandwidth = 0.0;
         QVector<ShowValueItem> frameChoices;
         BitrateTable rows;
+        // Per row, the rate that bitrate() finds for the row's resolution: that
+        // of the first row of the same resolution. Looked up once per search
+        // instead of once per pair tried.
+        QVector<double> tableRates;
         int firstRow = 0;
     };
 
+    // kbps of one stream at the frame rate, for a table rate at 25 frames per second.
+    static double rateAtFrameRate(int deviceType, double tableRate, double frameRate);
     bool prepareSearch(const CodeParameter& parameter, int ipcSubStreamFirstRow, SearchSpace& space);
-    bool fits(const SearchSpace& space, int deviceType, const ResolutionBitrate& row, const ShowValueItem& frameChoice);
+    static bool fits(const SearchSpace& space, int deviceType, int row, const ShowValueItem& frameChoice);
 
     QString m_encoding;
     DeviceConfigTables m_configTables;
