@@ -1,8 +1,34 @@
 #include "Pantile/core/GenericDS.h"
 
 #include <QFile>
+#include <QXmlStreamReader>
 
 namespace aptui {
+
+namespace {
+
+// QDomDocument builds and frees its tree recursively: a file nested some ten
+// thousand levels deep takes seconds to load, and one nested a few hundred
+// thousand levels deep overflows the stack. No file that the programs read
+// nests more than a few levels, so a deeper one is not loaded, like a file
+// that is not well-formed.
+constexpr int kDeepestNesting = 256;
+
+bool isNestedTooDeeply(QIODevice& device)
+{
+    QXmlStreamReader reader(&device);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > kDeepestNesting)
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return false;
+}
+
+} // namespace
 
 GenericDS::GenericDS(const QDomDocument& document, const QDomElement& element)
     : m_document(document)
@@ -15,7 +41,7 @@ bool GenericDS::loadXML(const QString& path)
     *this = GenericDS();
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || isNestedTooDeeply(file) || !file.seek(0))
         return false;
     QDomDocument document;
     if (!document.setContent(&file))

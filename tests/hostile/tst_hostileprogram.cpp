@@ -1,0 +1,131 @@
+#include "HostileFiles.h"
+
+#include <QtTest>
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kStartLimitMs = 60000;
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator entries(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString source = entries.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        if (!QFile::copy(source, target))
+            qFatal("cannot copy %s", qPrintable(source));
+        QFile::setPermissions(target, QFile(source).permissions());
+    }
+}
+
+} // namespace
+
+// The staged program, started the way a user starts it, from a copy of its
+// folder in which one data file or the setup file is broken. It has to come up
+// and show its window; it then ends by itself once idle (BWC_EXIT_WHEN_IDLE),
+// and has to end cleanly. The program asks a question on displays smaller than
+// 1024 x 768, so it runs on an Xvfb screen that the test starts for itself.
+class TestHostileProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startsShowsItsWindowAndEnds_data();
+    void startsShowsItsWindowAndEnds();
+
+private:
+    QProcessEnvironment programEnvironment() const;
+
+    QProcess m_xvfb;
+    QString m_display;
+    QTemporaryDir m_program;
+    QTemporaryDir m_originals;
+    QTemporaryDir m_runtime;
+};
+
+void TestHostileProgram::initTestCase()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        QSKIP("Xvfb is not installed");
+    m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QVERIFY(m_xvfb.waitForStarted());
+    while (!m_xvfb.canReadLine() && m_xvfb.waitForReadyRead(10000)) {
+    }
+    QVERIFY2(m_xvfb.canReadLine(), "Xvfb did not say which display it took");
+    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
+
+    QVERIFY(QFileInfo::exists(QStringLiteral(BWC_STAGE_DIR "/BandwidthCalculator")));
+    copyFolder(QStringLiteral(BWC_STAGE_DIR), m_program.path());
+    copyFolder(QStringLiteral(BWC_STAGE_DIR), m_originals.path());
+    QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestHostileProgram::cleanupTestCase()
+{
+    if (m_xvfb.state() != QProcess::NotRunning) {
+        m_xvfb.terminate();
+        m_xvfb.waitForFinished();
+    }
+}
+
+// The program is a single-instance program: a runtime folder of its own keeps
+// it apart from a copy that a user or another test runs.
+QProcessEnvironment TestHostileProgram::programEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("XAUTHORITY"));
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    environment.insert(QStringLiteral("TMPDIR"), m_runtime.path());
+    environment.insert(QStringLiteral("BWC_EXIT_WHEN_IDLE"), QStringLiteral("1"));
+    return environment;
+}
+
+void TestHostileProgram::startsShowsItsWindowAndEnds_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<hostile::Damage>("damage");
+
+    for (const QString& file : hostile::dataFiles() + QStringList{QStringLiteral("setup.xml")}) {
+        for (hostile::Damage damage : hostile::damages())
+            QTest::newRow(qPrintable(file + QStringLiteral(", ") + hostile::damageName(damage))) << file << damage;
+    }
+}
+
+void TestHostileProgram::startsShowsItsWindowAndEnds()
+{
+    QFETCH(QString, file);
+    QFETCH(hostile::Damage, damage);
+    const QString path = QDir(m_program.path()).filePath(file);
+    hostile::damage(path, damage);
+
+    QProcess program;
+    program.setWorkingDirectory(m_program.path());
+    program.setProcessEnvironment(programEnvironment());
+    program.start(QDir(m_program.path()).filePath(QStringLiteral("BandwidthCalculator")), QStringList());
+    const bool ended = program.waitForFinished(kStartLimitMs);
+    if (!ended)
+        program.kill();
+    program.waitForFinished();
+    hostile::restore(path, QDir(m_originals.path()).filePath(file));
+
+    const QByteArray errors = program.readAllStandardError();
+    QVERIFY2(ended, "the program did not end within a minute");
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, errors.constData());
+    QVERIFY2(errors.contains("window shown"), errors.constData());
+    QVERIFY2(program.exitCode() == 0, errors.constData());
+}
+
+QTEST_GUILESS_MAIN(TestHostileProgram)
+#include "tst_hostileprogram.moc"
