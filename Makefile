@@ -6,6 +6,9 @@ BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 ASAN_BUILD ?= build-asan
 FUZZ_SECONDS ?= 300
+# The sanitizer builds run their own tools (SVG rendering, translations); what
+# those leave unfreed at exit is no concern of the tests.
+TOOLS_ENV = ASAN_OPTIONS=detect_leaks=0
 
 .PHONY: all deps configure build run test bench fuzz test-asan install clean
 
@@ -37,12 +40,13 @@ fuzz:
 	@cmake "-DBWC_EXTRA_PACKAGES=clang;libclang-rt-14-dev" -P cmake/InstallDeps.cmake
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DBWC_FUZZ=ON -DBWC_SANITIZE=ON \
 		-DBWC_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CMAKE_FLAGS)
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz
+	@$(TOOLS_ENV) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@cmake --build $(FUZZ_BUILD) --target fuzz
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DBWC_SANITIZE=ON $(CMAKE_FLAGS)
-	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@$(TOOLS_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@scripts/test-asan.sh $(ASAN_BUILD) $(JOBS)
 
 install: build

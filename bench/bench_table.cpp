@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
 #include <QTextStream>
 
@@ -22,7 +23,7 @@ QMap<QString, QJsonObject> resultsByName(const QJsonArray& benchmarks)
         if (!median && !single)
             continue;
         QString name = result.value(QStringLiteral("run_name")).toString();
-        name.remove(QStringLiteral("/manual_time"));
+        name.remove(QRegularExpression(QStringLiteral("/(iterations|repeats):[0-9]+|/manual_time")));
         if (median || !results.contains(name))
             results.insert(name, result);
     }

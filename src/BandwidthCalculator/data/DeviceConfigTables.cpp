@@ -42,7 +42,7 @@ public:
         : m_file(path)
     {
         if (m_file.open(QIODevice::ReadOnly)) {
-            QStringRef header;
+            Line header;
             nextLine(header);
         }
     }
@@ -52,9 +52,9 @@ public:
     // The row's fields stay valid until the next call.
     bool next(Row& row)
     {
-        QStringRef line;
+        Line line;
         while (nextLine(line)) {
-            if (!line.isEmpty()) {
+            if (line.length > 0) {
                 split(line, row);
                 return true;
             }
@@ -65,18 +65,45 @@ public:
 private:
     static constexpr qint64 kBlockBytes = 1 << 17;
 
-    bool nextLine(QStringRef& line)
+    // A line of the text, with the places of its first five commas, counted
+    // from the line's start.
+    struct Line
     {
-        int end = m_text.indexOf(QLatin1Char('\n'), m_position);
-        while (end < 0 && readBlock())
-            end = m_text.indexOf(QLatin1Char('\n'), m_searched);
-        if (end < 0) {
-            if (m_position >= m_text.size())
-                return false;
-            end = m_text.size();
+        int start = 0;
+        int length = 0;
+        std::array<int, kSceneFieldCount> commas{};
+        int commaCount = 0;
+    };
+
+    // One pass over each character finds both the end of the line and its
+    // commas; a line that goes on in the next block is scanned on from where
+    // the block ended.
+    bool nextLine(Line& line)
+    {
+        int length = 0;
+        int commaCount = 0;
+        bool ended = false;
+        while (!ended) {
+            const ushort* const text = m_text.utf16() + m_position;
+            const int available = m_text.size() - m_position;
+            for (; length < available; ++length) {
+                const ushort character = text[length];
+                if (character == u'\n') {
+                    ended = true;
+                    break;
+                }
+                if (character == u',' && commaCount < kSceneFieldCount)
+                    line.commas[commaCount++] = length;
+            }
+            if (!ended && !readBlock())
+                break;
         }
-        line = m_text.midRef(m_position, end - m_position);
-        m_position = end + 1;
+        line.length = length;
+        line.commaCount = commaCount;
+        if (!ended && length == 0)
+            return false;
+        line.start = m_position;
+        m_position += length + 1;
         return true;
     }
 
@@ -92,31 +119,26 @@ private:
             m_decoder.reset(QTextCodec::codecForUtfText(bytes, QTextCodec::codecForLocale())->makeDecoder());
         m_text.remove(0, m_position);
         m_position = 0;
-        m_searched = m_text.size();
         m_text += m_decoder->toUnicode(bytes).remove(QLatin1Char('\r'));
         return true;
     }
 
-    static void split(const QStringRef& line, Row& row)
+    void split(const Line& line, Row& row) const
     {
-        const QChar* const text = line.constData();
-        const int size = line.size();
         row.fieldCount = 0;
-        int start = 0;
-        for (int position = 0; position <= size && row.fieldCount < kSceneFieldCount; ++position) {
-            if (position == size || text[position] == QLatin1Char(',')) {
-                row.fields[row.fieldCount++] = line.mid(start, position - start);
-                start = position + 1;
-            }
+        int fieldStart = 0;
+        for (int comma = 0; comma < line.commaCount && row.fieldCount < kSceneFieldCount; ++comma) {
+            row.fields[row.fieldCount++] = QStringRef(&m_text, line.start + fieldStart, line.commas[comma] - fieldStart);
+            fieldStart = line.commas[comma] + 1;
         }
+        if (row.fieldCount < kSceneFieldCount)
+            row.fields[row.fieldCount++] = QStringRef(&m_text, line.start + fieldStart, line.length - fieldStart);
     }
 
     QFile m_file;
     std::unique_ptr<QTextDecoder> m_decoder;
     QString m_text;
     int m_position = 0;
-    // Where the search for the end of the current line goes on after a block.
-    int m_searched = 0;
 };
 
 bool contains(const QStringList& list, const QStringRef& value)
