@@ -211,8 +211,7 @@ void TestHostileWindow::worksWithWhatCouldBeRead()
         const QList<QPushButton*> scenes = find<QListWidget>(QStringLiteral("m_listWidgetScences"))->findChildren<QPushButton*>();
         for (QPushButton* scene : scenes.mid(0, 3))
             QTest::mouseClick(scene, Qt::LeftButton);
-        // A scene without a recommended rate for the choice asks for one first.
-        answerNextModal([](QDialog* question) { question->done(1); });
+        // Without a recommended rate for the choice the editor asks for one.
         if (find<QLineEdit>(QStringLiteral("m_lineEditScenceRecommandRate"))->text().isEmpty())
             QTest::keyClicks(find(QStringLiteral("m_lineEditScenceRecommandRate")), QStringLiteral("100"));
         click(QStringLiteral("m_btnAddDevice"));
