@@ -84,8 +84,8 @@ void ScenceSelector::highlight(ScenceRaidoButton* chosen)
     restyle(chosen);
     chosen->repaint();
 
-    // A button that is not checkable is neither checked; it keeps its look, and
-    // restyling it anyway costs a style-sheet polish per scene on every change.
+    // A button that is not checkable cannot be checked either, so it keeps its
+    // look; restyling it anyway cost a style-sheet polish per scene and change.
     for (ScenceRaidoButton* button : qAsConst(m_scenceButtons)) {
         if (button == chosen || !button->isCheckable())
             continue;
