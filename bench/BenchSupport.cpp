@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <vector>
+
 #include <malloc.h>
 #include <unistd.h>
 
@@ -37,6 +39,12 @@ void copyFolder(const QString& from, const QString& to)
     const QFileInfoList entries = QDir(from).entryInfoList(QDir::Files);
     for (const QFileInfo& entry : entries)
         copyFile(entry.filePath(), QDir(to).filePath(entry.fileName()));
+}
+
+std::vector<std::function<void()>>& endActions()
+{
+    static std::vector<std::function<void()>> actions;
+    return actions;
 }
 
 double residentBytes()
@@ -124,6 +132,18 @@ std::unique_ptr<BandwidthCalculator> openMainWindow()
         qFatal("the main window was never shown");
     settle();
     return window;
+}
+
+void atEnd(std::function<void()> action)
+{
+    endActions().push_back(std::move(action));
+}
+
+void runEndActions()
+{
+    for (const std::function<void()>& action : endActions())
+        action();
+    endActions().clear();
 }
 
 } // namespace bench

@@ -65,4 +65,10 @@ private:
 // data folder that is current (the staged one unless a DataFolder is active).
 std::unique_ptr<BandwidthCalculator> openMainWindow();
 
+// For what lives across benchmarks (a large site takes long to build): the
+// action runs when the benchmarks are done, before main() returns, since Qt can
+// no longer take a window down once the process is exiting.
+void atEnd(std::function<void()> action);
+void runEndActions();
+
 } // namespace bench

@@ -26,8 +26,15 @@ class Site
 public:
     static Site& instance()
     {
-        static Site site;
-        return site;
+        static Site* site = nullptr;
+        if (!site) {
+            site = new Site;
+            bench::atEnd([] {
+                delete site;
+                site = nullptr;
+            });
+        }
+        return *site;
     }
 
     int groups() const { return m_list->count(); }

@@ -2,6 +2,8 @@
 // program's skin, style and style sheets, so that widgets cost what they cost
 // in the program. Run under an X server of at least 1024 x 768 (scripts/bench.sh
 // starts Xvfb); the shell asks a question on smaller displays.
+#include "BenchSupport.h"
+
 #include "Brindle/ToolApplicationHull.h"
 #include "Pantile/core/TargetPath.h"
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
@@ -28,6 +30,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    bench::runEndActions();
     benchmark::Shutdown();
     hull->distory();
     return 0;

@@ -63,15 +63,25 @@ public:
     void row(const QString& figure, const QString& measured, const QString& reference, const QString& goal,
              const QString& verdict)
     {
-        m_out << figure.leftJustified(44) << measured.leftJustified(14) << reference.leftJustified(34)
-              << goal.leftJustified(22) << verdict << '\n';
+        m_out << figure.leftJustified(FigureWidth) << measured.leftJustified(MeasuredWidth)
+              << reference.leftJustified(ReferenceWidth) << goal.leftJustified(GoalWidth) << verdict << '\n';
     }
 
-    void rule() { m_out << QString(44 + 14 + 34 + 22 + 20, QLatin1Char('-')) << '\n'; }
+    void rule()
+    {
+        const int width = FigureWidth + MeasuredWidth + ReferenceWidth + GoalWidth + VerdictWidth;
+        m_out << QString(width, QLatin1Char('-')) << '\n';
+    }
 
     void missing(const QString& figure) { row(figure, QStringLiteral("not measured"), QString(), QString(), QString()); }
 
 private:
+    static constexpr int FigureWidth = 44;
+    static constexpr int MeasuredWidth = 14;
+    static constexpr int ReferenceWidth = 40;
+    static constexpr int GoalWidth = 22;
+    static constexpr int VerdictWidth = 20;
+
     QJsonObject find(const QString& name) const { return m_results.value(name); }
 
     const QMap<QString, QJsonObject>& m_results;
