@@ -14,3 +14,23 @@ function(bwc_add_translations target)
     endforeach()
     add_custom_target(${target} ALL DEPENDS ${qm_files})
 endfunction()
+
+# bwc_add_translation_update(<name> TS <ts files...> SOURCES <paths...> [INCLUDES <folders...>])
+# Not part of the build: `cmake --build <dir> --target update_translations`
+# rereads the sources into every .ts file of the project, keeping the existing
+# translations. New texts arrive unfinished; translate them in the _zh files.
+function(bwc_add_translation_update name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TS;SOURCES;INCLUDES")
+    set(include_options -I "${PROJECT_SOURCE_DIR}/src")
+    foreach(folder IN LISTS arg_INCLUDES)
+        list(APPEND include_options -I "${folder}")
+    endforeach()
+    if(NOT TARGET update_translations)
+        add_custom_target(update_translations)
+    endif()
+    add_custom_target(update_${name}_translations
+        COMMAND Qt5::lupdate -no-obsolete -locations absolute ${include_options} ${arg_SOURCES} -ts ${arg_TS}
+        WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+        VERBATIM)
+    add_dependencies(update_translations update_${name}_translations)
+endfunction()

@@ -1,18 +1,22 @@
 #pragma once
 
 #include "support/DataFolder.h"
+#include "ui/DeviceEditor/DeviceEditor.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QColor>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTest>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -105,6 +109,34 @@ T* child(const QObject* parent, const char* objectName)
         qFatal("no child %s", objectName);
     return found;
 }
+
+// The texts of a combo box's items, in order.
+inline QStringList items(const QComboBox* combo)
+{
+    QStringList texts;
+    for (int index = 0; index < combo->count(); ++index)
+        texts.append(combo->itemText(index));
+    return texts;
+}
+
+// One editor shown on the given page, as the main window shows it.
+class ShownEditorPage
+{
+public:
+    explicit ShownEditorPage(int page)
+    {
+        editor.setCurrentPage(page);
+        editor.resize(editor.width(), 720);
+        editor.show();
+        if (!QTest::qWaitForWindowExposed(&editor))
+            qFatal("editor not exposed");
+    }
+
+    template <typename T>
+    T* widget(const char* name) const { return child<T>(&editor, name); }
+
+    DeviceEditor editor;
+};
 
 // Answers the next modal dialog with done(result) as soon as it is open, and
 // remembers that one was open.

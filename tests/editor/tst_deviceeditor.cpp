@@ -19,13 +19,6 @@
 #include <QtTest>
 
 namespace {
-QStringList items(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int index = 0; index < combo->count(); ++index)
-        texts.append(combo->itemText(index));
-    return texts;
-}
 
 // Check boxes and radio buttons take clicks on their indicator and text only.
 void clickIndicator(QAbstractButton* button)
@@ -60,20 +53,13 @@ public:
 };
 
 // One editor on its add-device page, shown as the main window shows it.
-class ShownEditor
+class ShownEditor : public ShownEditorPage
 {
 public:
     ShownEditor()
+        : ShownEditorPage(0)
     {
-        editor.setCurrentPage(0);
-        editor.resize(editor.width(), 720);
-        editor.show();
-        if (!QTest::qWaitForWindowExposed(&editor))
-            qFatal("editor not exposed");
     }
-
-    template <typename T>
-    T* widget(const char* name) const { return child<T>(&editor, name); }
 
     QComboBox* combo(const char* name) const { return widget<QComboBox>(name); }
     QString rate() const { return widget<QLineEdit>("m_lineEditScenceRecommandRate")->text(); }
@@ -121,8 +107,6 @@ public:
         const auto* image = widget<QLabel>("m_labelScenceImage");
         return image->pixmap() && !image->pixmap()->isNull();
     }
-
-    DeviceEditor editor;
 };
 } // namespace
 

@@ -6,16 +6,6 @@
 #include <QComboBox>
 #include <QtTest>
 
-namespace {
-QStringList items(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int index = 0; index < combo->count(); ++index)
-        texts.append(combo->itemText(index));
-    return texts;
-}
-} // namespace
-
 // The editor under a shell that read Chinese from its setup file. The shell
 // creates the application object, so this test has its own main().
 class TestDeviceEditorChinese : public QObject

@@ -9,14 +9,6 @@
 #include <QtTest>
 
 namespace {
-QStringList items(const QComboBox* combo)
-{
-    QStringList texts;
-    for (int index = 0; index < combo->count(); ++index)
-        texts.append(combo->itemText(index));
-    return texts;
-}
-
 // Records every CodeParameter the settings page emits.
 class ParameterLog : public QObject
 {
@@ -37,20 +29,13 @@ public:
 };
 
 // One editor on its net-parameter page.
-class ShownSettings
+class ShownSettings : public ShownEditorPage
 {
 public:
     ShownSettings()
+        : ShownEditorPage(1)
     {
-        editor.setCurrentPage(1);
-        editor.resize(editor.width(), 720);
-        editor.show();
-        if (!QTest::qWaitForWindowExposed(&editor))
-            qFatal("editor not exposed");
     }
-
-    template <typename T>
-    T* widget(const char* name) const { return child<T>(&editor, name); }
 
     void checkCustomBand() const
     {
@@ -65,8 +50,6 @@ public:
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, text);
     }
-
-    DeviceEditor editor;
 };
 
 QVariant field(const CodeParameter& parameter, const QString& name)

@@ -426,7 +426,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="127"/>
+        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="129"/>
         <source>Get Picture Failure</source>
         <translation type="unfinished"></translation>
     </message>

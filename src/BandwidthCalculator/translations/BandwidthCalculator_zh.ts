@@ -426,7 +426,7 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;获取图片失败&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="127"/>
+        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="129"/>
         <source>Get Picture Failure</source>
         <translation>获取图片失败</translation>
     </message>
