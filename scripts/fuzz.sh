@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs each fuzz target of `make fuzz` for a bounded time, seeded with the
+# Runs each fuzz target of `make fuzz` for a bounded time, started from the
 # shipped data files, and lists the inputs that made a reader fail. Those
 # belong in tests/hostile/fixtures/, where tst_hostilereaders replays them.
 # Usage: fuzz.sh <folder of the fuzz executables> <seconds per target> <target>...
@@ -15,14 +15,14 @@ for target in "$@"; do
     run="$bin/runs/$target"
     mkdir -p "$run/corpus" "$run/failures"
     case $target in
-    bitrate_csv) seeds="$data/IPCBitrate/*.csv $data/DVRBitrate/*.csv"; dict=csv.dict ;;
-    scene_table) seeds="$data/Scene.csv"; dict=csv.dict ;;
-    config_xml) seeds="$data/*.xml"; dict=xml.dict ;;
-    setup_xml) seeds="$source/resources/setup/*.xml"; dict=xml.dict ;;
+    bitrate_csv) starts="$data/IPCBitrate/*.csv $data/DVRBitrate/*.csv"; dict=csv.dict ;;
+    scene_table) starts="$data/Scene.csv"; dict=csv.dict ;;
+    config_xml) starts="$data/*.xml"; dict=xml.dict ;;
+    setup_xml) starts="$source/resources/setup/*.xml"; dict=xml.dict ;;
     *) echo "unknown fuzz target $target" >&2; exit 2 ;;
     esac
-    for seed in $seeds; do
-        cp "$seed" "$run/corpus/seed-$(basename "$seed" | tr ' ' '_')"
+    for start in $starts; do
+        cp "$start" "$run/corpus/shipped-$(basename "$start" | tr ' ' '_')"
     done
 
     echo "fuzz_$target: $seconds s, log in $run/log.txt"
