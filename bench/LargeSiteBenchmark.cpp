@@ -4,8 +4,9 @@
 // with 100 and 1,000.
 #include "BenchSupport.h"
 
-#include "Pantile/widgets/CellListWidget/CellListWidget.h"
+#include "data/SiteModel.h"
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
+#include "ui/DeviceAddPage/DeviceAddPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,7 +38,7 @@ public:
         return *site;
     }
 
-    int groups() const { return m_list->count(); }
+    int groups() const { return m_site->groupCount(); }
 
     void resize(int groups)
     {
@@ -77,21 +78,22 @@ public:
 private:
     Site()
         : m_window(bench::openMainWindow())
-        , m_list(bench::child<aptui::CellListWidget>(m_window.get(), "deviceListWidget"))
+        , m_site(bench::child<DeviceAddPage>(m_window.get(), "m_deviceAddPage")->siteModel())
         , m_addButton(bench::child<QAbstractButton>(m_window.get(), "m_btnAddDevice"))
         , m_standardSwitch(bench::child<QAbstractButton>(m_window.get(), "PalNtscSwitch"))
         , m_clearButton(bench::child<QAbstractButton>(m_window.get(), "m_btnClear"))
     {
     }
 
+    // Not timed; the model drops the group and the list follows.
     void removeLast()
     {
-        bench::click(bench::child<QAbstractButton>(m_list->cellList().constLast(), "m_btnDelete"));
+        m_site->removeGroupAt(m_site->groupCount() - 1);
         bench::settle();
     }
 
     std::unique_ptr<BandwidthCalculator> m_window;
-    aptui::CellListWidget* m_list;
+    SiteModel* m_site;
     QAbstractButton* m_addButton;
     QAbstractButton* m_standardSwitch;
     QAbstractButton* m_clearButton;

@@ -88,6 +88,8 @@ private slots:
     void reportsDeletedGroups();
     void reratesOnStandardChange_data();
     void reratesOnStandardChange();
+    void fastRepeatedDeleteRemovesOneGroup_data();
+    void fastRepeatedDeleteRemovesOneGroup();
     void fitsCellsToWidth_data();
     void fitsCellsToWidth();
     void cellFitsTheCardRatherThanThePage();
@@ -267,6 +269,48 @@ void TestDeviceAddPage::reratesOnStandardChange()
     QCOMPARE(card->deviceItem().bitRate, bitRate);
     QCOMPARE(card->findChild<QLabel*>("m_labelDeviceBitRate")->text(), bitRateText);
     QCOMPARE(reports.lastTotals().at(3), siteBandWidth);
+}
+
+void TestDeviceAddPage::fastRepeatedDeleteRemovesOneGroup_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("doubleClickInterval");
+    QTest::addColumn<QList<int>>("remainingGroups");
+
+    // Four groups; the clicks all land where the delete button of group 2 was,
+    // and the list settles between them as it does between a user's clicks.
+    QTest::newRow("one click") << 1 << 400 << QList<int>{1, 3, 4};
+    QTest::newRow("second click of a double-click") << 2 << 400 << QList<int>{1, 3, 4};
+    QTest::newRow("three fast clicks") << 3 << 400 << QList<int>{1, 3, 4};
+    QTest::newRow("clicks slower than a double-click delete each group in turn") << 2 << 0 << QList<int>{1, 4};
+}
+
+void TestDeviceAddPage::fastRepeatedDeleteRemovesOneGroup()
+{
+    QFETCH(int, clicks);
+    QFETCH(int, doubleClickInterval);
+    QFETCH(QList<int>, remainingGroups);
+
+    const int interval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(doubleClickInterval);
+    DeviceAddPage page;
+    page.resize(600, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    for (int groupNumber : {1, 2, 3, 4})
+        page.onAddDeviceTypeItem(fixedRateGroup("IPC", 1, 1, 700, groupNumber));
+    QCoreApplication::processEvents();
+    const QToolButton* button = cardsOf(page).at(1)->findChild<QToolButton*>("m_btnDelete");
+    const QPoint where = button->mapTo(&page, button->rect().center());
+
+    for (int click = 0; click < clicks; ++click) {
+        QTest::mouseClick(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QApplication::setDoubleClickInterval(interval);
+
+    QCOMPARE(groupNumbersOf(page), remainingGroups);
 }
 
 void TestDeviceAddPage::fitsCellsToWidth_data()

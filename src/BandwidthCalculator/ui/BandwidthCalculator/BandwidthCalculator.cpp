@@ -9,6 +9,7 @@
 #include "ui/DeviceEditor/DeviceEditor.h"
 #include "ui/SectionBar/SectionBar.h"
 #include "ui/UpdateDialog/UpdateDialog.h"
+#include "data/SiteModel.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -49,6 +50,8 @@ BandwidthCalculator::BandwidthCalculator(QWidget* parent, Qt::WindowFlags flags)
     // The encoding tab shows proposals for the editor's start settings before
     // the user changes any of them.
     m_deviceEditor->onCodeParameterChanged();
+    // A new site is an empty one with the editor's start settings.
+    m_capacityCalculation->deviceAddPage()->siteModel()->markSaved();
 
     setWindowFlags(Qt::FramelessWindowHint);
     aptui::MainWindow::setWindowAtrrib(false, false);
@@ -65,6 +68,7 @@ void BandwidthCalculator::createContent()
 
     m_capacityCalculation = new CapacityCalculation(this);
     m_contentLayout->addWidget(m_capacityCalculation);
+    m_deviceEditor->setSiteModel(m_capacityCalculation->deviceAddPage()->siteModel());
 }
 
 void BandwidthCalculator::connectParts()

@@ -3,55 +3,31 @@
 #include "ui_DeviceAddPage.h"
 
 #include "Pantile/widgets/LayoutTools/LayoutTools.h"
+#include "data/SiteModel.h"
 #include "ui/DeviceItemWidget/DeviceItemWidget.h"
 #include "ui/DeviceListWidget/DeviceListWidget.h"
 
+#include <QApplication>
+#include <QScopedValueRollback>
 #include <QScrollBar>
-
-#include <cmath>
-#include <optional>
 
 namespace {
 
-// The calculator's device type for a card's kind text; cards of any other kind
-// text are never re-rated.
-std::optional<int> calculatorDeviceType(const QString& deviceType)
-{
-    if (deviceType == QLatin1String("IPC"))
-        return 0;
-    if (deviceType == QLatin1String("DVR"))
-        return 1;
-    return std::nullopt;
-}
+// A row whose group a video-standard switch re-rated shows its rate cut to
+// whole kbps, as the switch shows it, until the group is written anew.
+constexpr int kReratedRole = Qt::UserRole + 1;
 
-constexpr double kKbpsPerMbps = 1024.0;
-constexpr double kKbpsPerGbps = 1024.0 * 1024.0;
-constexpr double kLargestShownGbps = 999.9;
-
-struct BandwidthText
+const char* unitText(BandwidthUnit unit)
 {
-    QString value;
-    const char* unit;
-};
-
-// Rounded up to the next tenth, so a site never reads smaller than it is. The
-// figure is worked out in single precision.
-QString tenthsOf(double totalKbps, double kbpsPerUnit)
-{
-    const float tenths = static_cast<float>(totalKbps) / static_cast<float>(kbpsPerUnit) * 10.0f;
-    return QString::asprintf("%0.1f", std::ceil(tenths) / 10.0f);
-}
-
-BandwidthText bandwidthText(double totalKbps)
-{
-    if (totalKbps > kKbpsPerGbps) {
-        if (totalKbps / kKbpsPerGbps > kLargestShownGbps)
-            return {QStringLiteral("999.9"), QT_TRANSLATE_NOOP("DeviceAddPage", "Gpbs")};
-        return {tenthsOf(totalKbps, kKbpsPerGbps), QT_TRANSLATE_NOOP("DeviceAddPage", "Gpbs")};
+    switch (unit) {
+    case BandwidthUnit::Gbps:
+        return QT_TRANSLATE_NOOP("DeviceAddPage", "Gpbs");
+    case BandwidthUnit::Mbps:
+        return QT_TRANSLATE_NOOP("DeviceAddPage", "Mpbs");
+    case BandwidthUnit::Kbps:
+        break;
     }
-    if (totalKbps > kKbpsPerMbps)
-        return {tenthsOf(totalKbps, kKbpsPerMbps), QT_TRANSLATE_NOOP("DeviceAddPage", "Mpbs")};
-    return {QString::asprintf("%0.1f", totalKbps), QT_TRANSLATE_NOOP("DeviceAddPage", "Kpbs")};
+    return QT_TRANSLATE_NOOP("DeviceAddPage", "Kpbs");
 }
 
 } // namespace
@@ -59,17 +35,30 @@ BandwidthText bandwidthText(double totalKbps)
 DeviceAddPage::DeviceAddPage(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::DeviceAddPage)
+    , m_site(new SiteModel(this))
 {
     ui->setupUi(this);
     QScrollBar* scrollBar = ui->deviceListWidget->verticalScrollBar();
     scrollBar->setObjectName(QStringLiteral("DeviceListWidget_ScrollBar_Bandwidth"));
     ShareTools::reloadStyle(scrollBar);
+
+    ui->deviceListWidget->setCellFactory([this](int row) { return makeCard(row); });
+    connect(m_site, &SiteModel::groupsInserted, this, &DeviceAddPage::onGroupsInserted);
+    connect(m_site, &SiteModel::groupsRemoved, this, &DeviceAddPage::onGroupsRemoved);
+    connect(m_site, &SiteModel::groupsReplaced, this, &DeviceAddPage::onGroupsReplaced);
+    connect(m_site, &SiteModel::groupsRerated, this, &DeviceAddPage::onGroupsRerated);
+    connect(m_site, &SiteModel::groupsReset, this, &DeviceAddPage::onGroupsReset);
+    connect(m_site, &SiteModel::groupsChanged, this, &DeviceAddPage::onGroupsChanged);
 }
 
 DeviceAddPage::~DeviceAddPage()
 {
-    clearDeviceItems();
     delete ui;
+}
+
+SiteModel* DeviceAddPage::siteModel() const
+{
+    return m_site;
 }
 
 void DeviceAddPage::onSetDeviceTypeData(const QVector<StructDeviceItem>& deviceItems)
@@ -82,117 +71,136 @@ void DeviceAddPage::onSetDeviceTypeData(const QVector<StructDeviceItem>& deviceI
 
 void DeviceAddPage::onAddDeviceTypeItem(const StructDeviceItem& deviceTypeItem)
 {
-    auto* card = new DeviceItemWidget(ui->deviceListWidget, deviceTypeItem);
-    ui->deviceListWidget->addCell(card, ui->deviceListWidget->cellSize());
-    connect(card, &DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::onDeleteDeviceItem);
+    {
+        const QScopedValueRollback<bool> changing(m_changingSite, true);
+        m_site->addGroup(deviceTypeItem);
+    }
     updateTotals();
 }
 
-void DeviceAddPage::onDeleteDeviceItem(QWidget* cell, int deviceGroupNumber)
+// A double-click on a delete button, or any fast repeat, removes only the group
+// that was under the pointer at the first press: the next card moves up under
+// the pointer before the second press arrives.
+void DeviceAddPage::onDeleteDeviceItem(QWidget*, int deviceGroupNumber)
 {
-    ui->deviceListWidget->removeCell(cell);
+    if (isRepeatedDelete())
+        return;
+    const int index = m_site->indexOfGroup(deviceGroupNumber);
+    if (index < 0)
+        return;
+    m_sinceLastDelete.start();
+    {
+        const QScopedValueRollback<bool> changing(m_changingSite, true);
+        m_site->removeGroupAt(index);
+    }
     emit signalDeviceDelete(deviceGroupNumber);
     updateTotals();
 }
 
+bool DeviceAddPage::isRepeatedDelete() const
+{
+    return m_sinceLastDelete.isValid() && m_sinceLastDelete.elapsed() < QApplication::doubleClickInterval();
+}
+
 int DeviceAddPage::getDeviceGroupNumber()
 {
-    return ui->deviceListWidget->count();
+    return m_site->groupCount();
 }
 
 int DeviceAddPage::getAllDeviceCount()
 {
-    return siteTotals().channels;
+    return m_site->totals().channels;
 }
 
 int DeviceAddPage::getIPCCount()
 {
-    return siteTotals().ipcChannels;
+    return m_site->totals().ipcChannels;
 }
 
 int DeviceAddPage::getDVRCount()
 {
-    return siteTotals().dvrChannels;
+    return m_site->totals().dvrChannels;
 }
 
 void DeviceAddPage::clearDeviceItems()
 {
-    ui->deviceListWidget->clearCell();
+    {
+        const QScopedValueRollback<bool> changing(m_changingSite, true);
+        m_site->clearGroups();
+    }
     updateTotals();
     emit signalDeviceDelete(0);
 }
 
-// A card still at the table rate of its frame rate follows the table to the new
-// frame rate; a rate the user typed is kept.
 void DeviceAddPage::onFrametareStandardChanged(VideoStandard videoStandardValue)
 {
-    QHash<QString, QString> newFrameRates;
-    if (videoStandardValue == PAL)
-        newFrameRates = {{QStringLiteral("30"), QStringLiteral("25")}, {QStringLiteral("60"), QStringLiteral("50")}};
-    else if (videoStandardValue == NTSC)
-        newFrameRates = {{QStringLiteral("25"), QStringLiteral("30")}, {QStringLiteral("50"), QStringLiteral("60")}};
-    else
+    if (videoStandardValue != PAL && videoStandardValue != NTSC)
         return;
-
-    for (DeviceItemWidget* card : cards()) {
-        const StructDeviceItem item = card->deviceItem();
-        m_calculator.setEncodingType(item.encodingType);
-        const auto newFrameRate = newFrameRates.constFind(item.frameRate);
-        if (newFrameRate != newFrameRates.constEnd())
-            rerateCard(card, item, *newFrameRate);
+    {
+        const QScopedValueRollback<bool> changing(m_changingSite, true);
+        m_site->switchVideoStandard(videoStandardValue, m_calculator);
     }
     updateTotals();
 }
 
-QList<DeviceItemWidget*> DeviceAddPage::cards() const
+QWidget* DeviceAddPage::makeCard(int row)
 {
-    QList<DeviceItemWidget*> result;
-    const QList<QWidget*> cells = ui->deviceListWidget->cellList();
-    result.reserve(cells.size());
-    for (QWidget* cell : cells) {
-        if (auto* card = qobject_cast<DeviceItemWidget*>(cell))
-            result.append(card);
-    }
-    return result;
+    auto* card = new DeviceItemWidget(ui->deviceListWidget, m_site->group(row));
+    if (ui->deviceListWidget->item(row)->data(kReratedRole).toBool())
+        card->setFrameRateAndBitRate(m_site->group(row).frameRate, m_site->group(row).bitRate);
+    connect(card, &DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::onDeleteDeviceItem);
+    return card;
 }
 
-// Groups of another kind text count among the channels but neither as IPC nor as DVR.
-DeviceAddPage::SiteTotals DeviceAddPage::siteTotals() const
+DeviceItemWidget* DeviceAddPage::cardAt(int row) const
 {
-    SiteTotals totals;
-    for (const DeviceItemWidget* card : cards()) {
-        const StructDeviceItem item = card->deviceItem();
-        totals.groupsKbps += m_calculator.deviceBandwidth(item.bitRate, item.channelCount, item.streamCount);
-        totals.channels += item.channelCount;
-        if (item.deviceType == QLatin1String("IPC"))
-            totals.ipcChannels += item.channelCount;
-        else if (item.deviceType == QLatin1String("DVR"))
-            totals.dvrChannels += item.channelCount;
-    }
-    return totals;
+    return static_cast<DeviceItemWidget*>(ui->deviceListWidget->cellAt(row));
 }
 
-void DeviceAddPage::rerateCard(DeviceItemWidget* card, const StructDeviceItem& item, const QString& newFrameRate)
+void DeviceAddPage::onGroupsInserted(int first, int count)
 {
-    const std::optional<int> deviceType = calculatorDeviceType(item.deviceType);
-    if (!deviceType)
-        return;
+    ui->deviceListWidget->insertRows(first, count, ui->deviceListWidget->cellSize());
+}
 
-    const double tableRateBefore = m_calculator.bitrate(*deviceType, item.resolution, item.frameRate.toDouble());
-    if (std::trunc(tableRateBefore) == std::trunc(item.bitRate)) {
-        const double tableRateAfter = m_calculator.bitrate(*deviceType, item.resolution, newFrameRate.toDouble());
-        card->setFrameRateAndBitRate(newFrameRate, tableRateAfter);
-    } else {
-        card->setFrameRateAndBitRate(newFrameRate, item.bitRate);
+void DeviceAddPage::onGroupsRemoved(int first, int count)
+{
+    ui->deviceListWidget->removeRows(first, count);
+}
+
+void DeviceAddPage::onGroupsReplaced(int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        ui->deviceListWidget->item(row)->setData(kReratedRole, QVariant());
+        if (DeviceItemWidget* card = cardAt(row))
+            card->setDeviceItem(m_site->group(row));
     }
 }
 
-// The site may fill only 70 % of its link, hence the factor 10 / 7.
+void DeviceAddPage::onGroupsRerated(const QVector<int>& indexes)
+{
+    for (int row : indexes) {
+        ui->deviceListWidget->item(row)->setData(kReratedRole, true);
+        if (DeviceItemWidget* card = cardAt(row))
+            card->setFrameRateAndBitRate(m_site->group(row).frameRate, m_site->group(row).bitRate);
+    }
+}
+
+void DeviceAddPage::onGroupsReset()
+{
+    ui->deviceListWidget->clearCell();
+    ui->deviceListWidget->insertRows(0, m_site->groupCount(), ui->deviceListWidget->cellSize());
+}
+
+void DeviceAddPage::onGroupsChanged()
+{
+    if (!m_changingSite)
+        updateTotals();
+}
+
 void DeviceAddPage::updateTotals()
 {
-    const SiteTotals totals = siteTotals();
-    const double totalKbps = std::ceil(totals.groupsKbps * 10 / 7);
-    const BandwidthText bandwidth = bandwidthText(totalKbps);
+    const SiteTotals& totals = m_site->totals();
+    const BandwidthFigure bandwidth = bandwidthFigure(totals.requiredKbps);
     emit signalDeviceChanged(QString::number(totals.channels), QString::number(totals.ipcChannels),
-                             QString::number(totals.dvrChannels), bandwidth.value, tr(bandwidth.unit));
+                             QString::number(totals.dvrChannels), bandwidth.value, tr(unitText(bandwidth.unit)));
 }

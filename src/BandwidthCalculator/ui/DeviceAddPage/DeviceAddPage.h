@@ -3,6 +3,7 @@
 #include "data/BitrateCalculator.h"
 #include "data/DeviceRecords.h"
 
+#include <QElapsedTimer>
 #include <QVector>
 #include <QWidget>
 
@@ -11,16 +12,19 @@ class DeviceAddPage;
 }
 
 class DeviceItemWidget;
+class SiteModel;
 
-// The site's device groups as a list of cards, and the site totals computed
-// from them: channel counts and the network bandwidth the site needs. The cards
-// hold the records; the page reads them back whenever it adds up.
+// The site's device groups as a list of cards, one per group of the site
+// model, and the site totals the model works out. Cards exist only for the
+// groups near the view; the model holds every group.
 class DeviceAddPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DeviceAddPage(QWidget* parent = nullptr);
     ~DeviceAddPage() override;
+
+    SiteModel* siteModel() const;
 
 signals:
     void signalDeviceChanged(const QString& channelCount, const QString& IPCCount, const QString& DVRCount,
@@ -40,19 +44,23 @@ public slots:
     void onFrametareStandardChanged(VideoStandard videoStandardValue);
 
 private:
-    struct SiteTotals
-    {
-        double groupsKbps = 0.0;
-        int channels = 0;
-        int ipcChannels = 0;
-        int dvrChannels = 0;
-    };
+    QWidget* makeCard(int row);
+    DeviceItemWidget* cardAt(int row) const;
+    bool isRepeatedDelete() const;
 
-    QList<DeviceItemWidget*> cards() const;
-    SiteTotals siteTotals() const;
-    void rerateCard(DeviceItemWidget* card, const StructDeviceItem& item, const QString& newFrameRate);
+    void onGroupsInserted(int first, int count);
+    void onGroupsRemoved(int first, int count);
+    void onGroupsReplaced(int first, int last);
+    void onGroupsRerated(const QVector<int>& indexes);
+    void onGroupsReset();
+    void onGroupsChanged();
     void updateTotals();
 
     Ui::DeviceAddPage* ui;
     BitrateCalculator m_calculator;
+    SiteModel* m_site;
+    // While the page changes the model itself, it reports the totals in its
+    // own order once the change is complete.
+    bool m_changingSite = false;
+    QElapsedTimer m_sinceLastDelete;
 };

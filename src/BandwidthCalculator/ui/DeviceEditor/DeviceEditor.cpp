@@ -9,11 +9,13 @@
 #include "data/BitrateCalculator.h"
 #include "data/DeviceConfigTables.h"
 #include "data/DeviceInfoManager.h"
+#include "data/SiteModel.h"
 #include "ui/ScenceSelector/ScenceSelector.h"
 
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 
 namespace {
 constexpr int kFixedRateWidth = 320;
@@ -80,6 +82,13 @@ void DeviceEditor::setCurrentPage(int page)
 void DeviceEditor::setAppStarted(bool appStarted)
 {
     m_appStarted = appStarted;
+}
+
+void DeviceEditor::setSiteModel(SiteModel* site)
+{
+    m_site = site;
+    connect(site, &SiteModel::videoStandardChanged, this, &DeviceEditor::followSiteVideoStandard);
+    followSiteVideoStandard(site->videoStandard());
 }
 
 void DeviceEditor::initEditor()
@@ -374,7 +383,7 @@ void DeviceEditor::onBtnAddDeviceClicked()
     item.channelCount = ui->channelCountsEdit->text().toInt();
     item.streamCount = ui->streamCountsEdit->text().toInt();
     item.encodingType = ui->m_comboxEncodingType->currentText();
-    const int groupNumber = m_deviceInfoManager->allocateGroupNumber();
+    const int groupNumber = allocateGroupNumber();
     item.channelName = ui->m_lineEditChannelName->text() + QLatin1Char('(') + QString::number(groupNumber) + QLatin1Char(')');
     item.channelGroupNumber = groupNumber;
     item.resolution = ui->m_comboBoxResolution->currentText();
@@ -404,6 +413,11 @@ bool DeviceEditor::refuseAddWithoutRate(bool isNumber, double bitRate)
     return true;
 }
 
+int DeviceEditor::allocateGroupNumber()
+{
+    return m_site ? m_site->nextGroupNumber() : m_deviceInfoManager->allocateGroupNumber();
+}
+
 void DeviceEditor::onDeleteChannelGroupNumber(int channelGroupNumber)
 {
     m_deviceInfoManager->releaseGroupNumber(channelGroupNumber);
@@ -426,15 +440,34 @@ void DeviceEditor::onFrametareStandardNTSC()
     switchFrameStandard(NTSC, "DeviceEditor::onFrametareStandardNTSC");
 }
 
+void DeviceEditor::switchFrameStandard(VideoStandard standard, const char* function)
+{
+    showFrameStandard(standard, function);
+    emit signalCurrentFrameStandard(standard);
+}
+
 // The standard is stored before the selection, so that the rate that the
 // selection computes already uses the new standard's frame values.
-void DeviceEditor::switchFrameStandard(VideoStandard standard, const char* function)
+void DeviceEditor::showFrameStandard(VideoStandard standard, const char* function)
 {
     refillSilently(ui->m_comboxFrameRate, &DeviceEditor::onFixedRateFrameRateChanged,
                    m_deviceInfoManager->frameRateTexts(standard), function);
     m_videoStandard = standard;
     ui->m_comboxFrameRate->setCurrentIndex(kFrameRateAfterRefill);
-    emit signalCurrentFrameStandard(standard);
+}
+
+// A site opened or changed back takes the switch with it; its groups already
+// carry their rates, so nothing is re-rated.
+void DeviceEditor::followSiteVideoStandard(VideoStandard standard)
+{
+    if (standard == m_videoStandard)
+        return;
+    {
+        const QSignalBlocker blocker(ui->PalNtscSwitch);
+        ui->PalNtscSwitch->setChecked(standard == PAL);
+    }
+    ui->PalNtscSwitch->update();
+    showFrameStandard(standard, "DeviceEditor::followSiteVideoStandard");
 }
 
 void DeviceEditor::onCodeParameterChanged()
@@ -448,6 +481,23 @@ void DeviceEditor::onCodeParameterChanged()
     codeParameter.encodingType = ui->encodingTypeCombox_2->currentText();
     codeParameter.streamType = ui->streamTypeCombox_2->currentIndex() == 0 ? 0 : 1;
     emit signalCodeParameterChanged(codeParameter);
+    if (m_site)
+        m_site->setEncodingSettings(currentEncodingSettings());
+}
+
+EncodingSettings DeviceEditor::currentEncodingSettings() const
+{
+    EncodingSettings settings;
+    settings.deviceType = ui->deviceTypeCombox_2->currentIndex() == 1 ? QStringLiteral("DVR") : QStringLiteral("IPC");
+    settings.link = ui->netLinkCombox_2->currentText();
+    settings.bandwidth = ui->selectBandCombox_2->currentText();
+    if (ui->customBandCheckbox_2->isChecked())
+        settings.customMbps = ui->customBandEdit->text().toDouble();
+    settings.videoStandard = ui->sSystemCombox_2->currentIndex() == 1 ? NTSC : PAL;
+    settings.encoding = ui->encodingTypeCombox_2->currentText();
+    settings.streamType = ui->streamTypeCombox_2->currentIndex() == 0 ? 0 : 1;
+    settings.streamCount = ui->streamCountSpinBox_2->value();
+    return settings;
 }
 
 double DeviceEditor::currentBandWidth() const

@@ -13,6 +13,8 @@ class BitrateCalculator;
 class DeviceConfigTables;
 class DeviceInfoManager;
 class QComboBox;
+class SiteModel;
+struct EncodingSettings;
 
 namespace Ui {
 class DeviceEditor;
@@ -42,6 +44,10 @@ public:
     // Cleared by the main window when the device list is empty, so that the
     // next add announces itself with signalAppStart() again.
     void setAppStarted(bool appStarted);
+    // The site the editor adds to: its groups decide the next group number, its
+    // video standard sets the switch, and the settings page writes its choices
+    // into it. Without a site the editor numbers the groups it adds itself.
+    void setSiteModel(SiteModel* site);
 
 signals:
     void signalAddDevice(StructDeviceItem item);
@@ -94,6 +100,10 @@ private:
     void refillScenceEncodings(const QString& scene, const char* function);
     void showScencePictureAndRate(const QString& scene);
     void switchFrameStandard(VideoStandard standard, const char* function);
+    void showFrameStandard(VideoStandard standard, const char* function);
+    void followSiteVideoStandard(VideoStandard standard);
+    int allocateGroupNumber();
+    EncodingSettings currentEncodingSettings() const;
     bool refuseAddWithoutRate(bool isNumber, double bitRate);
 
     void silence(QComboBox* combo, IndexSlot slot);
@@ -112,4 +122,5 @@ private:
     DeviceInfoManager* m_deviceInfoManager;
     BitrateCalculator* m_calculator;
     DeviceConfigTables* m_configTables;
+    SiteModel* m_site = nullptr;
 };

@@ -1,9 +1,16 @@
 #include "Pantile/widgets/CellListWidget/CellListWidget.h"
 
 #include <QScopedValueRollback>
-#include <QSet>
+#include <QTimer>
 
 namespace aptui {
+
+namespace {
+// A list that was never laid out has a tiny viewport. Cells are made for at
+// least this height of the list, so that a list filled before it is first
+// shown has its first cells at once.
+constexpr int kLeastMadeHeight = 600;
+} // namespace
 
 CellListWidget::CellListWidget(QWidget* parent)
     : QListWidget(parent)
@@ -25,32 +32,60 @@ bool CellListWidget::addCell(QWidget* cell, const QSize& size)
         const QScopedValueRollback<bool> inserting(m_insertingRow, true);
         addItem(item);
     }
-    m_items.insert(cell, item);
-    setItemWidget(item, cell);
+    attachCell(item, cell);
     executeDelayedItemsLayout();
     return true;
 }
 
 void CellListWidget::removeCell(QWidget* cell)
 {
-    QListWidgetItem* item = m_items.take(cell);
+    QListWidgetItem* item = m_items.value(cell);
     if (!item)
         return;
-    removeItemWidget(item);
+    releaseCell(cell);
     delete item;
-    cell->hide();
-    cell->deleteLater();
 }
 
 void CellListWidget::clearCell()
 {
     const QList<QWidget*> cells = cellList();
-    for (QWidget* cell : cells) {
-        removeItemWidget(m_items.take(cell));
-        cell->hide();
-        cell->deleteLater();
-    }
+    for (QWidget* cell : cells)
+        releaseCell(cell);
     clear();
+}
+
+void CellListWidget::setCellFactory(const CellFactory& factory)
+{
+    m_factory = factory;
+}
+
+void CellListWidget::insertRows(int row, int count, const QSize& size)
+{
+    {
+        const QScopedValueRollback<bool> inserting(m_insertingRow, true);
+        for (int offset = 0; offset < count; ++offset) {
+            auto* item = new QListWidgetItem;
+            item->setSizeHint(size);
+            item->setFlags(Qt::ItemIsEnabled);
+            insertItem(row + offset, item);
+        }
+    }
+    executeDelayedItemsLayout();
+}
+
+void CellListWidget::removeRows(int row, int count)
+{
+    for (int removed = 0; removed < count; ++removed) {
+        if (QWidget* cell = cellAt(row))
+            releaseCell(cell);
+        delete takeItem(row);
+    }
+}
+
+QWidget* CellListWidget::cellAt(int row) const
+{
+    QListWidgetItem* rowItem = item(row);
+    return rowItem ? itemWidget(rowItem) : nullptr;
 }
 
 QList<QWidget*> CellListWidget::cellList() const
@@ -79,6 +114,7 @@ void CellListWidget::updateEditorGeometries()
         return;
     }
     executeDelayedItemsLayout();
+    makeCellsNearView();
     placeCellsInView();
 }
 
@@ -87,8 +123,10 @@ void CellListWidget::updateEditorGeometries()
 void CellListWidget::scrollContentsBy(int dx, int dy)
 {
     QListWidget::scrollContentsBy(dx, dy);
-    if (isOneColumnOfRows())
+    if (isOneColumnOfRows()) {
+        makeCellsNearView();
         placeCellsInView();
+    }
 }
 
 bool CellListWidget::isOneColumnOfRows() const
@@ -98,9 +136,8 @@ bool CellListWidget::isOneColumnOfRows() const
 
 // The rows follow each other downwards, so the first row in view is found by
 // halving and the others follow it until one starts below the viewport.
-CellListWidget::RowRange CellListWidget::rowsInView() const
+CellListWidget::RowRange CellListWidget::rowsWithin(int viewHeight) const
 {
-    const int viewHeight = viewport()->height();
     int low = 0;
     int high = count();
     while (low < high) {
@@ -123,7 +160,7 @@ CellListWidget::RowRange CellListWidget::rowsInView() const
 void CellListWidget::placeCellsInView()
 {
     QSet<const QObject*> inView;
-    const RowRange rows = rowsInView();
+    const RowRange rows = rowsWithin(viewport()->height());
     QStyleOptionViewItem option = viewOptions();
     for (int row = rows.first; row <= rows.last; ++row) {
         const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
@@ -145,6 +182,65 @@ void CellListWidget::placeCellsInView()
         if (!cell->isHidden() && m_items.contains(cell))
             cell->hide();
     }
+}
+
+// The factory's cells exist for the rows in view and a little below. Cells
+// that are no longer near the view go once the list has settled: while rows
+// are being removed the view's geometry of the others is not yet up to date.
+void CellListWidget::makeCellsNearView()
+{
+    if (!m_factory)
+        return;
+    const RowRange rows = rowsNearView();
+    for (int row = rows.first; row <= rows.last; ++row) {
+        QListWidgetItem* rowItem = item(row);
+        if (itemWidget(rowItem))
+            continue;
+        QWidget* cell = m_factory(row);
+        attachCell(rowItem, cell);
+        m_madeCells.insert(cell);
+    }
+    if (m_madeCells.size() > rows.last - rows.first + 1 && !m_releaseScheduled) {
+        m_releaseScheduled = true;
+        QTimer::singleShot(0, this, &CellListWidget::releaseCellsAwayFromView);
+    }
+}
+
+void CellListWidget::releaseCellsAwayFromView()
+{
+    m_releaseScheduled = false;
+    executeDelayedItemsLayout();
+    const RowRange rows = rowsNearView();
+    QSet<const QWidget*> nearView;
+    for (int row = rows.first; row <= rows.last; ++row)
+        nearView.insert(itemWidget(item(row)));
+    const QSet<const QWidget*> madeCells = m_madeCells;
+    for (const QWidget* cell : madeCells) {
+        if (!nearView.contains(cell))
+            releaseCell(const_cast<QWidget*>(cell));
+    }
+}
+
+CellListWidget::RowRange CellListWidget::rowsNearView() const
+{
+    return rowsWithin(qMax(viewport()->height(), kLeastMadeHeight));
+}
+
+void CellListWidget::attachCell(QListWidgetItem* item, QWidget* cell)
+{
+    m_items.insert(cell, item);
+    setItemWidget(item, cell);
+}
+
+// The cell may be handling the event that removes it, so it goes later.
+void CellListWidget::releaseCell(QWidget* cell)
+{
+    QListWidgetItem* item = m_items.take(cell);
+    m_madeCells.remove(cell);
+    if (item)
+        removeItemWidget(item);
+    cell->hide();
+    cell->deleteLater();
 }
 
 } // namespace aptui

@@ -4,6 +4,9 @@
 
 #include <QHash>
 #include <QListWidget>
+#include <QSet>
+
+#include <functional>
 
 namespace aptui {
 
@@ -15,10 +18,17 @@ namespace aptui {
 // until they scroll into view. Qt itself shows and places every row's widget on
 // each layout of the list, which made adding a cell to a list of a thousand cost
 // several times as much as to a short one. Rows of a cell list are never hidden.
+//
+// Rows may also be added without a cell: a factory then makes the cell of such
+// a row when the row comes near the view, and the list destroys it again once
+// the row has left. A long list thus holds widgets only for the rows a user
+// can see, whatever its length.
 class PANTILE_EXPORT CellListWidget : public QListWidget
 {
     Q_OBJECT
 public:
+    using CellFactory = std::function<QWidget*(int row)>;
+
     explicit CellListWidget(QWidget* parent = nullptr);
 
     // Appends the cell as the last row, of the given size hint.
@@ -29,6 +39,14 @@ public:
     QList<QWidget*> cellList() const;
     // Gives every row the size hint.
     void setSizeHint(const QSize& size);
+
+    void setCellFactory(const CellFactory& factory);
+    // Rows whose cells the factory makes when they come near the view.
+    void insertRows(int row, int count, const QSize& size);
+    // Removes the rows with their cells.
+    void removeRows(int row, int count);
+    // The cell of the row; null while the row has none.
+    QWidget* cellAt(int row) const;
 
 protected:
     void updateEditorGeometries() override;
@@ -42,10 +60,19 @@ private:
     };
 
     bool isOneColumnOfRows() const;
-    RowRange rowsInView() const;
+    RowRange rowsWithin(int height) const;
+    RowRange rowsNearView() const;
+    void makeCellsNearView();
+    void releaseCellsAwayFromView();
+    void attachCell(QListWidgetItem* item, QWidget* cell);
+    void releaseCell(QWidget* cell);
     void placeCellsInView();
 
     QHash<const QWidget*, QListWidgetItem*> m_items;
+    CellFactory m_factory;
+    // The cells the factory made; the list destroys them when their rows leave.
+    QSet<const QWidget*> m_madeCells;
+    bool m_releaseScheduled = false;
     // While a row is being inserted its cell is not set yet; the layout that
     // follows places every cell once.
     bool m_insertingRow = false;

@@ -1,0 +1,300 @@
+#include "data/SiteModel.h"
+
+#include "data/BitrateCalculator.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The calculator's device type for a group's kind text; groups of any other
+// kind text are never re-rated.
+std::optional<int> calculatorDeviceType(const QString& deviceType)
+{
+    if (deviceType == QLatin1String("IPC"))
+        return 0;
+    if (deviceType == QLatin1String("DVR"))
+        return 1;
+    return std::nullopt;
+}
+
+QHash<QString, QString> frameRatesAfterSwitch(VideoStandard standard)
+{
+    if (standard == PAL)
+        return {{QStringLiteral("30"), QStringLiteral("25")}, {QStringLiteral("60"), QStringLiteral("50")}};
+    if (standard == NTSC)
+        return {{QStringLiteral("25"), QStringLiteral("30")}, {QStringLiteral("50"), QStringLiteral("60")}};
+    return {};
+}
+
+// False when the group is left as it is.
+bool rerate(StructDeviceItem& group, const QString& newFrameRate, BitrateCalculator& calculator)
+{
+    const std::optional<int> deviceType = calculatorDeviceType(group.deviceType);
+    if (!deviceType)
+        return false;
+    const double tableRateBefore = calculator.bitrate(*deviceType, group.resolution, group.frameRate.toDouble());
+    if (std::trunc(tableRateBefore) == std::trunc(group.bitRate))
+        group.bitRate = calculator.bitrate(*deviceType, group.resolution, newFrameRate.toDouble());
+    group.frameRate = newFrameRate;
+    return true;
+}
+
+} // namespace
+
+bool operator==(const EncodingSettings& left, const EncodingSettings& right)
+{
+    return left.deviceType == right.deviceType && left.link == right.link && left.bandwidth == right.bandwidth
+        && left.customMbps == right.customMbps && left.videoStandard == right.videoStandard
+        && left.encoding == right.encoding && left.streamType == right.streamType
+        && left.streamCount == right.streamCount;
+}
+
+bool operator!=(const EncodingSettings& left, const EncodingSettings& right)
+{
+    return !(left == right);
+}
+
+bool operator==(const StructDeviceItem& left, const StructDeviceItem& right)
+{
+    return left.deviceType == right.deviceType && left.channelName == right.channelName
+        && left.scenceName == right.scenceName && left.encodingType == right.encodingType
+        && left.streamCount == right.streamCount && left.channelCount == right.channelCount
+        && left.resolution == right.resolution && left.frameRate == right.frameRate
+        && left.bitRate == right.bitRate && left.channelGroupNumber == right.channelGroupNumber;
+}
+
+bool operator!=(const StructDeviceItem& left, const StructDeviceItem& right)
+{
+    return !(left == right);
+}
+
+bool operator==(const Site& left, const Site& right)
+{
+    return left.name == right.name && left.videoStandard == right.videoStandard && left.groups == right.groups
+        && left.encoding == right.encoding;
+}
+
+bool operator!=(const Site& left, const Site& right)
+{
+    return !(left == right);
+}
+
+QString groupUserName(const StructDeviceItem& group)
+{
+    const QString suffix = QLatin1Char('(') + QString::number(group.channelGroupNumber) + QLatin1Char(')');
+    if (group.channelName.endsWith(suffix))
+        return group.channelName.left(group.channelName.size() - suffix.size());
+    return group.channelName;
+}
+
+QString groupChannelName(const QString& userName, int groupNumber)
+{
+    return userName + QLatin1Char('(') + QString::number(groupNumber) + QLatin1Char(')');
+}
+
+SiteModel::SiteModel(QObject* parent)
+    : QObject(parent)
+    , m_totals(siteTotals({}))
+{
+}
+
+const Site& SiteModel::site() const
+{
+    return m_site;
+}
+
+const QVector<StructDeviceItem>& SiteModel::groups() const
+{
+    return m_site.groups;
+}
+
+int SiteModel::groupCount() const
+{
+    return m_site.groups.size();
+}
+
+const StructDeviceItem& SiteModel::group(int index) const
+{
+    return m_site.groups.at(index);
+}
+
+int SiteModel::indexOfGroup(int groupNumber) const
+{
+    for (int index = 0; index < m_site.groups.size(); ++index) {
+        if (m_site.groups.at(index).channelGroupNumber == groupNumber)
+            return index;
+    }
+    return -1;
+}
+
+VideoStandard SiteModel::videoStandard() const
+{
+    return m_site.videoStandard;
+}
+
+const EncodingSettings& SiteModel::encodingSettings() const
+{
+    return m_site.encoding;
+}
+
+QString SiteModel::name() const
+{
+    return m_site.name;
+}
+
+const SiteTotals& SiteModel::totals() const
+{
+    return m_totals;
+}
+
+int SiteModel::nextGroupNumber() const
+{
+    QSet<int> used;
+    used.reserve(m_site.groups.size());
+    for (const StructDeviceItem& group : m_site.groups)
+        used.insert(group.channelGroupNumber);
+    int number = 1;
+    while (used.contains(number))
+        ++number;
+    return number;
+}
+
+void SiteModel::addGroup(const StructDeviceItem& group)
+{
+    insertGroup(m_site.groups.size(), group);
+}
+
+void SiteModel::insertGroup(int index, const StructDeviceItem& group)
+{
+    m_site.groups.insert(index, group);
+    emit groupsInserted(index, 1);
+    afterGroupsChanged();
+}
+
+void SiteModel::removeGroupAt(int index)
+{
+    m_site.groups.remove(index);
+    emit groupsRemoved(index, 1);
+    afterGroupsChanged();
+}
+
+void SiteModel::replaceGroup(int index, const StructDeviceItem& group)
+{
+    m_site.groups[index] = group;
+    emit groupsReplaced(index, index);
+    afterGroupsChanged();
+}
+
+void SiteModel::clearGroups()
+{
+    const int count = m_site.groups.size();
+    m_site.groups.clear();
+    if (count > 0)
+        emit groupsRemoved(0, count);
+    afterGroupsChanged();
+}
+
+void SiteModel::setGroups(const QVector<StructDeviceItem>& groups)
+{
+    m_site.groups = groups;
+    emit groupsReset();
+    afterGroupsChanged();
+}
+
+void SiteModel::switchVideoStandard(VideoStandard standard, BitrateCalculator& calculator)
+{
+    const QHash<QString, QString> newFrameRates = frameRatesAfterSwitch(standard);
+    if (newFrameRates.isEmpty())
+        return;
+    QVector<int> rerated;
+    for (int index = 0; index < m_site.groups.size(); ++index) {
+        StructDeviceItem& group = m_site.groups[index];
+        calculator.setEncodingType(group.encodingType);
+        const auto newFrameRate = newFrameRates.constFind(group.frameRate);
+        if (newFrameRate != newFrameRates.constEnd() && rerate(group, *newFrameRate, calculator))
+            rerated.append(index);
+    }
+    if (m_site.videoStandard != standard) {
+        m_site.videoStandard = standard;
+        emit videoStandardChanged(standard);
+    }
+    if (!rerated.isEmpty())
+        emit groupsRerated(rerated);
+    afterGroupsChanged();
+}
+
+void SiteModel::setVideoStandard(VideoStandard standard)
+{
+    if (m_site.videoStandard == standard)
+        return;
+    m_site.videoStandard = standard;
+    emit videoStandardChanged(standard);
+    afterChange();
+}
+
+void SiteModel::setEncodingSettings(const EncodingSettings& settings)
+{
+    if (m_site.encoding == settings)
+        return;
+    m_site.encoding = settings;
+    emit encodingSettingsChanged();
+    afterChange();
+}
+
+void SiteModel::setName(const QString& name)
+{
+    if (m_site.name == name)
+        return;
+    m_site.name = name;
+    emit nameChanged();
+    afterChange();
+}
+
+void SiteModel::resetSite(const Site& site)
+{
+    const bool standardChanges = m_site.videoStandard != site.videoStandard;
+    const bool encodingChanges = m_site.encoding != site.encoding;
+    const bool nameChanges = m_site.name != site.name;
+    m_site = site;
+    m_baseline = site;
+    emit groupsReset();
+    if (standardChanges)
+        emit videoStandardChanged(m_site.videoStandard);
+    if (encodingChanges)
+        emit encodingSettingsChanged();
+    if (nameChanges)
+        emit nameChanged();
+    afterGroupsChanged();
+}
+
+bool SiteModel::isModified() const
+{
+    return m_modified;
+}
+
+void SiteModel::markSaved()
+{
+    m_baseline = m_site;
+    afterChange();
+}
+
+void SiteModel::afterGroupsChanged()
+{
+    m_totals = siteTotals(m_site.groups);
+    emit groupsChanged();
+    afterChange();
+}
+
+void SiteModel::afterChange()
+{
+    emit changed();
+    const bool modified = m_site != m_baseline;
+    if (modified != m_modified) {
+        m_modified = modified;
+        emit modifiedChanged(modified);
+    }
+}

@@ -1,0 +1,54 @@
+#include "data/SiteTotals.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kKbpsPerMbps = 1024.0;
+constexpr double kKbpsPerGbps = 1024.0 * 1024.0;
+constexpr double kLargestShownGbps = 999.9;
+// A site may fill only this share of its link.
+constexpr double kUsableShareNumerator = 7.0;
+constexpr double kUsableShareDenominator = 10.0;
+
+// Rounded up to the next tenth, so a site never reads smaller than it is. The
+// figure is worked out in single precision.
+QString tenthsOf(double totalKbps, double kbpsPerUnit)
+{
+    const float tenths = static_cast<float>(totalKbps) / static_cast<float>(kbpsPerUnit) * 10.0f;
+    return QString::asprintf("%0.1f", std::ceil(tenths) / 10.0f);
+}
+
+} // namespace
+
+double groupBandwidth(const StructDeviceItem& group)
+{
+    return group.channelCount * group.bitRate * group.streamCount;
+}
+
+SiteTotals siteTotals(const QVector<StructDeviceItem>& groups)
+{
+    SiteTotals totals;
+    for (const StructDeviceItem& group : groups) {
+        totals.groupsKbps += groupBandwidth(group);
+        totals.channels += group.channelCount;
+        if (group.deviceType == QLatin1String("IPC"))
+            totals.ipcChannels += group.channelCount;
+        else if (group.deviceType == QLatin1String("DVR"))
+            totals.dvrChannels += group.channelCount;
+    }
+    totals.requiredKbps = std::ceil(totals.groupsKbps * kUsableShareDenominator / kUsableShareNumerator);
+    return totals;
+}
+
+BandwidthFigure bandwidthFigure(double requiredKbps)
+{
+    if (requiredKbps > kKbpsPerGbps) {
+        if (requiredKbps / kKbpsPerGbps > kLargestShownGbps)
+            return {QStringLiteral("999.9"), BandwidthUnit::Gbps};
+        return {tenthsOf(requiredKbps, kKbpsPerGbps), BandwidthUnit::Gbps};
+    }
+    if (requiredKbps > kKbpsPerMbps)
+        return {tenthsOf(requiredKbps, kKbpsPerMbps), BandwidthUnit::Mbps};
+    return {QString::asprintf("%0.1f", requiredKbps), BandwidthUnit::Kbps};
+}

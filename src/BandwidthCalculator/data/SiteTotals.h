@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/DeviceRecords.h"
+
+#include <QString>
+#include <QVector>
+
+// The figures a site adds up to: its channel counts and the network bandwidth
+// it needs. Every page and report takes them from here, so they all round alike.
+struct SiteTotals
+{
+    int channels = 0;
+    int ipcChannels = 0;
+    int dvrChannels = 0;
+    // The groups' bandwidth added up, kbps.
+    double groupsKbps = 0.0;
+    // The link the site needs: the groups may fill only 70 % of it. Whole kbps.
+    double requiredKbps = 0.0;
+};
+
+enum class BandwidthUnit {
+    Kbps,
+    Mbps,
+    Gbps
+};
+
+// The required bandwidth as the summary shows it: a figure with one decimal in
+// the largest unit it exceeds (1024 steps), rounded up to the next tenth.
+struct BandwidthFigure
+{
+    QString value;
+    BandwidthUnit unit = BandwidthUnit::Kbps;
+};
+
+// kbps of a whole group: rate x channels x streams.
+double groupBandwidth(const StructDeviceItem& group);
+
+// Groups of a kind text other than exactly "IPC" or "DVR" count among the
+// channels but neither as IPC nor as DVR.
+SiteTotals siteTotals(const QVector<StructDeviceItem>& groups);
+
+BandwidthFigure bandwidthFigure(double requiredKbps);
