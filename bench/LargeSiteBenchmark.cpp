@@ -154,5 +154,5 @@ BENCHMARK(BM_FillSite)->Name("large_site/fill")
     ->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchVideoStandard)->Name("large_site/switch")->Arg(10)->Arg(kLargeSite)
     ->UseManualTime()->Iterations(4)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Clear)->Name("large_site/clear")->Arg(10)->Arg(kLargeSite)
+BENCHMARK(BM_Clear)->Name("large_site/clear")->Arg(kLargeSite)
     ->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);

@@ -146,19 +146,17 @@ void largeSite(Table& table)
                   msText(tenth) + QStringLiteral(" 10th add"), QStringLiteral("<= 2 x reference"),
                   ratioVerdict(ms / tenth, 2.0));
     }
-    for (const char* action : {"switch", "clear"}) {
-        const QString name = QStringLiteral("large_site/%1/").arg(QString::fromLatin1(action));
-        const double small = table.ms(name + QStringLiteral("10"));
-        const double large = table.ms(name + QStringLiteral("1000"));
-        const QString figure = QString::fromLatin1(action) == QLatin1String("switch")
-            ? QStringLiteral("2 PAL/NTSC switch, 1,000 groups")
-            : QStringLiteral("2 Clear (answered), 1,000 groups");
-        table.row(figure, msText(large), msText(small) + QStringLiteral(" 10 groups (x100: ") + msText(small * 100) + ')',
-                  QStringLiteral("<= 100 x reference"), ratioVerdict(large / small / 100.0, 1.0));
-    }
+    const double switchSmall = table.ms(QStringLiteral("large_site/switch/10"));
+    const double switchLarge = table.ms(QStringLiteral("large_site/switch/1000"));
+    table.row(QStringLiteral("2 PAL/NTSC switch, 1,000 groups"), msText(switchLarge),
+              msText(switchSmall) + QStringLiteral(" 10 groups (x100: ") + msText(switchSmall * 100) + ')',
+              QStringLiteral("<= 100 x reference"), ratioVerdict(switchLarge / switchSmall / 100.0, 1.0));
+    const double clear = table.ms(QStringLiteral("large_site/clear/1000"));
+    table.row(QStringLiteral("2 Clear (answered), 1,000 groups"), msText(clear), msText(tenth) + QStringLiteral(" 10th add"),
+              QStringLiteral("<= 5 x reference"), ratioVerdict(clear / tenth, 5.0));
     const QString fill = QStringLiteral("large_site/fill");
     if (table.has(fill)) {
-        table.row(QStringLiteral("2 Memory per card, heap (resident)"),
+        table.row(QStringLiteral("2 Memory per group, heap (resident)"),
                   kbText(table.counter(fill, QStringLiteral("heap_per_card"))),
                   QStringLiteral("(") + kbText(table.counter(fill, QStringLiteral("rss_per_card"))) + QStringLiteral(" resident)"),
                   QString(), QString());

@@ -45,6 +45,8 @@ private slots:
     void showsTheGroup();
     void laysOutDetailsByWidth_data();
     void laysOutDetailsByWidth();
+    void narrowCardKeepsItsDetailsInside_data();
+    void narrowCardKeepsItsDetailsInside();
     void deleteButtonReportsCardAndGroup();
     void newFrameRateShowsWholeKbpsAndKeepsTheFraction();
 };
@@ -70,12 +72,12 @@ void TestDeviceItemWidget::showsTheGroup_data()
     sceneDvr.scenceName = QStringLiteral("Office");
     sceneDvr.encodingType = QStringLiteral("H.265");
     sceneDvr.frameRate.clear();
-    QTest::newRow("scene-rated DVR has no tool tip on its resolution")
+    QTest::newRow("scene-rated DVR shows its resolution in its tool tip")
         << sceneDvr
         << QStringList{"Stream Counts : 1 x 8", "Variable Rate : 1664 kbps", "Encode Type : H.265",
                        "Resolution : 1080P(1920x1080)", "Scene Type : Office"}
-        << QStringList{"Stream Counts : 1", "Variable Rate : 1664 kbps", "Encode Type : H.265", "",
-                       "Scene Type : Office"}
+        << QStringList{"Stream Counts : 1", "Variable Rate : 1664 kbps", "Encode Type : H.265",
+                       "Resolution : 1080P(1920x1080)", "Scene Type : Office"}
         << true;
 
     QTest::newRow("fractional rate shows its fraction")
@@ -173,6 +175,38 @@ void TestDeviceItemWidget::laysOutDetailsByWidth()
     for (const QString& name : kDetailLabels)
         widths.append(label(card, name)->width());
     QCOMPARE(widths, labelWidths);
+}
+
+void TestDeviceItemWidget::narrowCardKeepsItsDetailsInside_data()
+{
+    QTest::addColumn<int>("cardWidth");
+
+    // The list gives way in a small window: its cards get narrower than the
+    // widths that hold every detail in full.
+    QTest::newRow("narrowest card") << 240;
+    QTest::newRow("card beside the widest editor at the smallest window") << 280;
+    QTest::newRow("just below the full width") << 479;
+    QTest::newRow("full width") << 480;
+}
+
+void TestDeviceItemWidget::narrowCardKeepsItsDetailsInside()
+{
+    QFETCH(int, cardWidth);
+
+    StructDeviceItem item = fixedRateGroup(QStringLiteral("IPC"), 512, 512, 204800);
+    item.channelName = QStringLiteral("WWWWWWWWWWWWWWWWWWWW(12)");
+    DeviceItemWidget card(nullptr, item);
+    card.resize(cardWidth, 84);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(card.width(), cardWidth);
+    for (const QString& name : kDetailLabels + QStringList{"m_labelChannelGroupName", "m_btnDelete"}) {
+        const QWidget* widget = card.findChild<QWidget*>(name);
+        QVERIFY2(widget->mapTo(&card, QPoint(widget->width() - 1, 0)).x() < cardWidth, qPrintable(name));
+    }
+    QCOMPARE(label(card, "m_labelDeviceBitRate")->toolTip(), QStringLiteral("Fixted Rate : 204800 kbps"));
 }
 
 void TestDeviceItemWidget::deleteButtonReportsCardAndGroup()

@@ -21,7 +21,9 @@ const QSize kLargestSize(10000, 10000);
 const QSize kStartSize(1200, 750);
 constexpr int kSmallScreenLimit = 750;
 constexpr int kEditorWidth = 320;
-constexpr int kCentralWidthOnBandwidthTab = 730;
+// Narrow enough that the summary column and the Clear button stay inside the
+// smallest window with the editor at its widest; the device list gives way.
+constexpr int kCentralWidthOnBandwidthTab = 480;
 constexpr int kCentralWidthOnEncodingTab = 400;
 } // namespace
 

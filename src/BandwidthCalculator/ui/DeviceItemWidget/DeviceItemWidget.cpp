@@ -18,6 +18,11 @@ constexpr int kWideLabelWidth = 180;
 constexpr int kShortLabelWidth = 120;
 // On a two-row card the last label of the lower row takes the width beyond this.
 constexpr int kNarrowestLayoutScenceStart = 525;
+// Below this width the details shrink with the card and end in an ellipsis;
+// their tool tips keep the whole text.
+constexpr int kFullDetailsWidth = 480;
+// What a two-row card needs besides its labels: indent, gaps and separators.
+constexpr int kDetailRowExtras = 40;
 
 QString bitRateText(double bitRate)
 {
@@ -110,8 +115,7 @@ void DeviceItemWidget::showFixedRateDetails()
 void DeviceItemWidget::showSceneRateDetails()
 {
     setTextAndToolTip(ui->m_labelDeviceBitRate, tr("Variable Rate : %1 kbps").arg(bitRateText(m_deviceItem.bitRate)));
-    ui->m_labelDeviceResolution->setText(tr("Resolution : %1").arg(m_deviceItem.resolution));
-    ui->m_labelDeviceResolution->setToolTip(QString());
+    setTextAndToolTip(ui->m_labelDeviceResolution, tr("Resolution : %1").arg(m_deviceItem.resolution));
     setTextAndToolTip(ui->m_labelEncodeType, tr("Encode Type : %1").arg(m_deviceItem.encodingType));
     setTextAndToolTip(ui->m_labelScenceName, tr("Scene Type : %1").arg(m_deviceItem.scenceName));
 }
@@ -144,7 +148,12 @@ void DeviceItemWidget::layoutDetails(int cardWidth)
     for (QFrame* separator : separators)
         separator->setVisible(separator != hiddenSeparator);
 
-    if (cardWidth <= kNarrowestLayoutLimit) {
+    if (cardWidth < kFullDetailsWidth) {
+        const double share = double(std::max(0, cardWidth - kDetailRowExtras)) / (kFullDetailsWidth - kDetailRowExtras);
+        const int wide = static_cast<int>(kWideLabelWidth * share);
+        const int narrow = static_cast<int>(kShortLabelWidth * share);
+        setDetailWidths(wide, wide, wide, narrow, narrow);
+    } else if (cardWidth <= kNarrowestLayoutLimit) {
         setDetailWidths(kWideLabelWidth, kWideLabelWidth, kWideLabelWidth, kShortLabelWidth,
                         kShortLabelWidth + std::max(0, cardWidth - kNarrowestLayoutScenceStart));
     } else if (cardWidth < kOneRowWidth) {
