@@ -286,7 +286,7 @@ void TestEndToEndBandwidth::placeholderFollowsTabs()
     auto* central = namedChild<CapacityCalculation>(&window, QString());
     QVERIFY(user.placeholderShown());
     QVERIFY(!user.normalPageShown());
-    QCOMPARE(central->minimumWidth(), 730);
+    QCOMPARE(central->minimumWidth(), 480);
 
     user.openEncodingTab();
     QVERIFY(!user.placeholderShown());
