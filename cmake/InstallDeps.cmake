@@ -1,11 +1,14 @@
-# Installs the Debian packages the build, the tests and the screenshot need.
+# Installs the Debian packages the build, the tests and the screenshot need
+# (fonts-noto-core and fonts-wqy-microhei: the Latin and Chinese text of the user
+# manuals; poppler-utils: the manual tests read the PDFs with pdftotext and pdfimages).
 # Usage: cmake [-DBWC_EXTRA_PACKAGES="pkg;pkg"] -P cmake/InstallDeps.cmake
 # Packages already installed are recognised with dpkg-query alone, so a machine
 # that has everything asks no registry.
 set(packages
     cmake g++ make
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n
-    xvfb xauth imagemagick fonts-noto-cjk fonts-dejavu-core fonts-liberation2)
+    xvfb xauth imagemagick fonts-noto-cjk fonts-dejavu-core fonts-liberation2
+    fonts-noto-core fonts-wqy-microhei poppler-utils)
 list(APPEND packages ${BWC_EXTRA_PACKAGES})
 
 set(missing)

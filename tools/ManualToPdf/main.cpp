@@ -1,12 +1,19 @@
 // Renders a user manual written in Markdown to an A4 PDF:
-//   ManualToPdf <manual.md> <output.pdf>
+//   ManualToPdf [--pictures <folder>] <manual.md> <output.pdf>
 // The first level-1 heading is the manual's title: it names the PDF and heads every
 // page after the first. A paragraph that reads [TOC] becomes a table of contents of
 // the level-2 headings with their page numbers; a thematic break (---) starts a new
-// page. Every page carries its number.
+// page. Every page carries its number. A paragraph that holds only a picture,
+// ![caption](name.png), shows the picture centred with its caption below it; the
+// name is looked up in the pictures folder (by default the manual's own folder),
+// and a picture that cannot be read stops the rendering.
+#include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
@@ -39,6 +46,14 @@ const QColor kTableHeadColour(0xe6, 0xeb, 0xf1);
 const QColor kQuoteColour(0xf1, 0xf4, 0xf8);
 const QColor kCodeColour(0xf4, 0xf4, 0xf4);
 const QColor kMarginTextColour(0x70, 0x78, 0x80);
+const QColor kPictureFrameColour(0xc8, 0xcf, 0xd6);
+// Screen pixels of a picture are printed at this size, the same for every
+// picture, so that the dialogs appear in proportion to the main window; a
+// picture wider than the text or higher than the cap shrinks to fit.
+constexpr qreal kPictureMmPerPixel = 0.17;
+constexpr qreal kPictureMaxHeightMm = 120.0;
+// Marks the paragraph written below a picture with the picture's caption.
+constexpr int kCaptionProperty = QTextFormat::UserProperty + 1;
 
 // Page geometry and painting are in device pixels.
 qreal px(qreal points)
@@ -53,8 +68,12 @@ qreal len(qreal points)
     return points * 96.0 / 72.0;
 }
 
-// The installed families of each role, in order of preference: every role ends in
+// The installed families of each role, in order of preference: every role holds
 // a face with CJK glyphs, and a machine without the preferred fonts still renders.
+// Qt writes the text layer of a PDF from the glyphs back to characters. The Noto
+// CJK faces share glyphs between characters, so that their text would come out
+// without its digits and with 用 read as the look-alike Kangxi radical ⽤: Latin
+// text is set in Noto Serif and Noto Sans, Chinese text in WenQuanYi Micro Hei.
 struct Fonts
 {
     QStringList serif;
@@ -75,17 +94,39 @@ QStringList installedOf(const QStringList& preferred)
     return found;
 }
 
-Fonts chooseFonts()
+// Chinese text keeps its full-width punctuation, so the Chinese face comes first
+// in a Chinese manual.
+Fonts chooseFonts(bool chinese)
 {
     Fonts fonts;
-    fonts.serif = installedOf({ "Noto Serif CJK SC", "DejaVu Serif", "Noto Sans CJK SC" });
-    fonts.sans = installedOf({ "Noto Sans CJK SC", "DejaVu Sans" });
-    fonts.mono = installedOf({ "DejaVu Sans Mono", "Noto Sans Mono CJK SC", "Noto Sans CJK SC" });
+    fonts.mono = installedOf({ "DejaVu Sans Mono", "WenQuanYi Micro Hei Mono" });
+    if (chinese) {
+        fonts.serif = installedOf({ "WenQuanYi Micro Hei", "Noto Serif" });
+        fonts.sans = installedOf({ "WenQuanYi Micro Hei", "Noto Sans" });
+        return fonts;
+    }
+    fonts.serif = installedOf({ "Noto Serif", "DejaVu Serif", "WenQuanYi Micro Hei" });
+    fonts.sans = installedOf({ "Noto Sans", "DejaVu Sans", "WenQuanYi Micro Hei" });
     return fonts;
 }
 
-void setFamilies(QTextCharFormat& format, const QStringList& families)
+bool isHan(QChar c)
 {
+    return c.script() == QChar::Script_Han;
+}
+
+bool writtenInChinese(const QString& markdown)
+{
+    return std::any_of(markdown.cbegin(), markdown.cend(), isHan);
+}
+
+// Ligatures would reach the text layer as single characters (ﬁ for fi), which
+// a search for the word does not find; Latin text needs no other shaping.
+constexpr QFont::StyleStrategy kFaceStrategy = QFont::PreferNoShaping;
+
+void setFace(QTextCharFormat& format, const QStringList& families)
+{
+    format.setFontStyleStrategy(kFaceStrategy);
     if (families.isEmpty())
         return;
     format.setFontFamily(families.first());
@@ -123,6 +164,18 @@ bool isTableHeadRow(const QTextBlock& block)
     return table && table->cellAt(block.position()).row() == 0;
 }
 
+// A picture paragraph holds nothing but the picture.
+bool isPicture(const QTextBlock& block)
+{
+    return block.text() == QString(QChar::ObjectReplacementCharacter)
+        && block.begin().fragment().charFormat().isImageFormat();
+}
+
+bool isCaption(const QTextBlock& block)
+{
+    return block.blockFormat().hasProperty(kCaptionProperty);
+}
+
 qreal headingPointSize(int level)
 {
     switch (level) {
@@ -137,21 +190,25 @@ QTextCharFormat characterStyle(QTextCharFormat format, const QTextBlock& block, 
 {
     format.clearProperty(QTextFormat::FontSizeAdjustment);
     const int level = block.blockFormat().headingLevel();
-    if (level > 0) {
-        setFamilies(format, fonts.sans);
+    if (isCaption(block)) {
+        setFace(format, fonts.sans);
+        format.setFontPointSize(8.5);
+        format.setForeground(kMarginTextColour);
+    } else if (level > 0) {
+        setFace(format, fonts.sans);
         format.setFontPointSize(headingPointSize(level));
         format.setFontWeight(QFont::Bold);
         format.setForeground(kHeadingColour);
     } else if (format.fontFixedPitch() || isCodeBlock(block)) {
-        setFamilies(format, fonts.mono);
+        setFace(format, fonts.mono);
         format.setFontPointSize(tableOf(block) ? 8.0 : 9.0);
     } else if (tableOf(block)) {
-        setFamilies(format, fonts.sans);
+        setFace(format, fonts.sans);
         format.setFontPointSize(8.5);
         if (isTableHeadRow(block))
             format.setFontWeight(QFont::Bold);
     } else {
-        setFamilies(format, fonts.serif);
+        setFace(format, fonts.serif);
         format.setFontPointSize(10.0);
     }
     return format;
@@ -191,7 +248,7 @@ bool isInsideList(const QTextBlock& block)
 bool holdsHanCharacters(const QTextBlock& block)
 {
     const QString text = block.text();
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Han; });
+    return std::any_of(text.cbegin(), text.cend(), isHan);
 }
 
 // The importer leaves empty paragraphs around tables and code; at full line height
@@ -220,11 +277,31 @@ bool followsTable(const QTextBlock& block)
     return previous.isValid() && tableOf(previous) && !tableOf(block);
 }
 
+QTextBlockFormat pictureLayout(QTextBlockFormat format)
+{
+    format.setAlignment(Qt::AlignHCenter);
+    format.setTopMargin(len(4));
+    format.setBottomMargin(len(3));
+    return format;
+}
+
+QTextBlockFormat captionLayout(QTextBlockFormat format)
+{
+    format.setAlignment(Qt::AlignHCenter);
+    format.setTopMargin(0);
+    format.setBottomMargin(len(10));
+    return format;
+}
+
 QTextBlockFormat blockLayout(const QTextBlock& block)
 {
     QTextBlockFormat format = block.blockFormat();
     if (format.headingLevel() > 0)
         return headingLayout(format, format.headingLevel());
+    if (isPicture(block))
+        return pictureLayout(format);
+    if (isCaption(block))
+        return captionLayout(format);
     if (isCodeBlock(block)) {
         format.setTopMargin(0);
         format.setBottomMargin(0);
@@ -337,6 +414,7 @@ QFont bodyFont(const Fonts& fonts)
 {
     QFont font(fonts.serif.value(0));
     font.setFamilies(fonts.serif);
+    font.setStyleStrategy(kFaceStrategy);
     font.setPointSizeF(10.0);
     return font;
 }
@@ -433,10 +511,97 @@ void turnThematicBreaksIntoPageBreaks(QTextDocument& document)
     }
 }
 
+qreal lenOfMillimetres(qreal mm)
+{
+    return len(mm * 72.0 / 25.4);
+}
+
+QSizeF printedSizeMm(const QSize& pixels)
+{
+    const qreal textWidth = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - 2 * kMarginMm;
+    const QSizeF natural = QSizeF(pixels) * kPictureMmPerPixel;
+    const qreal shrink = std::min({ 1.0, textWidth / natural.width(), kPictureMaxHeightMm / natural.height() });
+    return natural * shrink;
+}
+
+// Screenshots of light windows would fade into the white page without an edge;
+// transparent parts show the page.
+QImage framed(const QImage& picture)
+{
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, picture);
+    painter.setPen(kPictureFrameColour);
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return image;
+}
+
+struct PictureUse
+{
+    int position = 0;
+    int length = 0;
+    QTextImageFormat format;
+};
+
+QVector<PictureUse> pictureUses(const QTextDocument& document)
+{
+    QVector<PictureUse> uses;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().isImageFormat())
+                uses.append({ fragment.position(), fragment.length(), fragment.charFormat().toImageFormat() });
+        }
+    }
+    return uses;
+}
+
+// Hands the document every picture it names, at its printed size; returns the
+// name of the first picture that cannot be read, or an empty text.
+QString placePictures(QTextDocument& document, const QDir& folder)
+{
+    for (PictureUse use : pictureUses(document)) {
+        const QString name = use.format.name();
+        const QImage picture(folder.filePath(name));
+        if (picture.isNull())
+            return name;
+        document.addResource(QTextDocument::ImageResource, QUrl(name), framed(picture));
+        const QSizeF size = printedSizeMm(picture.size());
+        use.format.setWidth(lenOfMillimetres(size.width()));
+        use.format.setHeight(lenOfMillimetres(size.height()));
+        QTextCursor cursor(&document);
+        cursor.setPosition(use.position);
+        cursor.setPosition(use.position + use.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(use.format);
+    }
+    return QString();
+}
+
+// The importer keeps a picture's text, its caption, only as a property.
+void addCaptions(QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!isPicture(block))
+            continue;
+        const QString caption = block.begin().fragment().charFormat().stringProperty(QTextFormat::ImageAltText);
+        if (caption.isEmpty())
+            continue;
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        QTextBlockFormat format;
+        format.setProperty(kCaptionProperty, true);
+        cursor.insertBlock(format, QTextCharFormat());
+        cursor.insertText(caption, QTextCharFormat());
+        block = cursor.block();
+    }
+}
+
 void applyHouseStyle(QTextDocument& document, const Fonts& fonts)
 {
     turnThematicBreaksIntoPageBreaks(document);
     boxCodeBlocks(document);
+    addCaptions(document);
     document.setDefaultFont(bodyFont(fonts));
     document.setIndentWidth(len(16));
     document.setDocumentMargin(0);
@@ -505,7 +670,7 @@ void writeContentsCell(QTextTable* table, int row, int column, const QString& te
     blockFormat.setAlignment(column == 0 ? Qt::AlignLeft : Qt::AlignRight);
     cursor.setBlockFormat(blockFormat);
     QTextCharFormat charFormat;
-    setFamilies(charFormat, fonts.sans);
+    setFace(charFormat, fonts.sans);
     charFormat.setFontPointSize(11);
     cursor.insertText(text, charFormat);
 }
@@ -552,13 +717,14 @@ bool isHeading(const QTextBlock& block)
     return block.blockFormat().headingLevel() > 0;
 }
 
-// A chapter heading directly followed by a section heading moves with it.
-QTextBlock firstOfHeadingRun(QTextBlock heading)
+// A block moving to the next page takes the headings directly above it along, so
+// that a chapter heading stays with its first section heading.
+QTextBlock withHeadingsAbove(QTextBlock block)
 {
-    QTextBlock previous = heading.previous();
+    QTextBlock previous = block.previous();
     while (previous.isValid() && isSpacer(previous))
         previous = previous.previous();
-    return previous.isValid() && isHeading(previous) ? firstOfHeadingRun(previous) : heading;
+    return previous.isValid() && isHeading(previous) ? withHeadingsAbove(previous) : block;
 }
 
 bool standsAtFootOfPage(const QTextDocument& document, const QTextBlock& heading)
@@ -577,13 +743,38 @@ void breakBefore(QTextDocument& document, const QTextBlock& block)
     relayOutAll(document);
 }
 
+// A line that does not fit at the foot of a page moves to the next one, while its
+// block still begins where the line would have stood: the pages of a picture
+// and its caption are those of their lines.
+int pageOfFirstLine(const QTextDocument& document, const QTextBlock& block)
+{
+    const qreal top = document.documentLayout()->blockBoundingRect(block).top() + block.layout()->lineAt(0).y();
+    return int(std::floor(top / pageHeight(document))) + 1;
+}
+
+// A picture that the layout pushed to the next page still begins on the page
+// before, where it would be painted once more, outside the clip.
+bool pictureMisplaced(const QTextDocument& document, const QTextBlock& picture)
+{
+    if (!isPicture(picture))
+        return false;
+    const int page = pageOfFirstLine(document, picture);
+    if (page != pageOf(document, picture))
+        return true;
+    const QTextBlock caption = picture.next();
+    return caption.isValid() && isCaption(caption) && pageOfFirstLine(document, caption) != page;
+}
+
 // Qt's layout has no keep-with-next, so a heading that would stand at the foot of a
-// page is moved to the next page; done in document order, as each move shifts the rest.
+// page is moved to the next page, and so is a picture that does not fit there with
+// its caption; done in document order, as each move shifts the rest.
 void keepHeadingsWithText(QTextDocument& document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (isHeading(block) && standsAtFootOfPage(document, block))
-            breakBefore(document, firstOfHeadingRun(block));
+            breakBefore(document, withHeadingsAbove(block));
+        else if (pictureMisplaced(document, block))
+            breakBefore(document, withHeadingsAbove(block));
     }
 }
 
@@ -597,6 +788,7 @@ QFont marginFont(const Fonts& fonts)
 {
     QFont font(fonts.sans.value(0));
     font.setFamilies(fonts.sans);
+    font.setStyleStrategy(kFaceStrategy);
     font.setPointSizeF(8.5);
     return font;
 }
@@ -668,27 +860,43 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
+    QCommandLineParser parser;
+    const QCommandLineOption picturesOption(QStringLiteral("pictures"),
+                                            QStringLiteral("Folder of the pictures the manual shows (default: the manual's folder)."),
+                                            QStringLiteral("folder"));
+    parser.addOption(picturesOption);
+    parser.addPositionalArgument(QStringLiteral("manual.md"), QStringLiteral("The manual in Markdown."));
+    parser.addPositionalArgument(QStringLiteral("output.pdf"), QStringLiteral("The PDF to write."));
+    parser.process(application);
+    const QStringList arguments = parser.positionalArguments();
     QTextStream err(stderr);
-    if (arguments.size() != 3) {
-        err << "usage: ManualToPdf <manual.md> <output.pdf>\n";
+    if (arguments.size() != 2) {
+        err << "usage: ManualToPdf [--pictures <folder>] <manual.md> <output.pdf>\n";
         return 2;
     }
+    const QString source = arguments.at(0);
+    const QString output = arguments.at(1);
 
-    const std::optional<QString> markdown = readManual(arguments.at(1));
+    const std::optional<QString> markdown = readManual(source);
     if (!markdown) {
-        err << "cannot read " << arguments.at(1) << "\n";
+        err << "cannot read " << source << "\n";
         return 1;
     }
 
-    const Fonts fonts = chooseFonts();
+    const Fonts fonts = chooseFonts(writtenInChinese(*markdown));
     QTextDocument document;
     document.setMarkdown(*markdown, QTextDocument::MarkdownDialectGitHub);
+    const QDir pictures(parser.isSet(picturesOption) ? parser.value(picturesOption) : QFileInfo(source).absolutePath());
+    const QString unreadable = placePictures(document, pictures);
+    if (!unreadable.isEmpty()) {
+        err << "cannot read the picture " << pictures.filePath(unreadable) << "\n";
+        return 1;
+    }
     applyHouseStyle(document, fonts);
     const QString title = documentTitle(document);
     const Contents contents = insertContents(document, fonts);
 
-    QPdfWriter writer(arguments.at(2));
+    QPdfWriter writer(output);
     configureWriter(writer, title);
     layOut(document, writer);
     keepHeadingsWithText(document);
@@ -696,7 +904,7 @@ int main(int argc, char** argv)
         fillContentsPages(document, contents, fonts);
 
     if (!render(document, writer, title, fonts)) {
-        err << "cannot write " << arguments.at(2) << "\n";
+        err << "cannot write " << output << "\n";
         return 1;
     }
     return 0;

@@ -1,0 +1,225 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+// The staged user manuals: what a reader who searches or copies the text gets,
+// the quick start at the front, and the pictures the build takes of the program.
+class TestUserManual : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textLayerHoldsTheWords_data();
+    void textLayerHoldsTheWords();
+    void textLayerHasNoRadicalLookAlikes_data();
+    void textLayerHasNoRadicalLookAlikes();
+    void quickStartHasThePageAfterTheContents_data();
+    void quickStartHasThePageAfterTheContents();
+    void everyPictureOfTheSourceIsEmbedded_data();
+    void everyPictureOfTheSourceIsEmbedded();
+    void picturesShowTheManualsLanguage_data();
+    void picturesShowTheManualsLanguage();
+};
+
+namespace {
+const QString kManualName = QStringLiteral("User Manual of Kestrow Bandwidth Calculator_V2.0_20160120");
+
+QString stagedManual(const QString& language)
+{
+    const QString suffix = language == QLatin1String("zh") ? QStringLiteral("_zh") : QString();
+    return QStringLiteral(BWC_STAGE_DIR "/") + kManualName + suffix + QStringLiteral(".pdf");
+}
+
+QString manualSource(const QString& language)
+{
+    return QStringLiteral(BWC_SOURCE_DIR "/resources/manual/UserManual_%1.md").arg(language);
+}
+
+// Output of a poppler tool; an empty text when the tool failed, with the reason logged.
+QString popplerOutput(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning("%s failed (%s); it comes with poppler-utils: %s", qPrintable(tool), qPrintable(process.errorString()),
+                 process.readAllStandardError().constData());
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfText(const QString& pdf, int firstPage = 0, int lastPage = 0)
+{
+    QStringList arguments { QStringLiteral("-enc"), QStringLiteral("UTF-8") };
+    if (firstPage > 0)
+        arguments << QStringLiteral("-f") << QString::number(firstPage) << QStringLiteral("-l") << QString::number(lastPage);
+    return popplerOutput(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
+}
+
+// pdfimages -list: two heading lines, then one line per use of an image or soft
+// mask on a page, with the image's PDF object number in the eleventh column.
+int embeddedImages(const QString& pdf)
+{
+    const QStringList lines = popplerOutput(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf })
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QSet<QString> images;
+    for (const QString& line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(QLatin1Char(' '));
+        if (columns.value(2) == QLatin1String("image"))
+            images.insert(columns.value(10));
+    }
+    return images.size();
+}
+
+QStringList picturesNamedIn(const QString& markdownPath)
+{
+    QFile file(markdownPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString markdown = QString::fromUtf8(file.readAll());
+    QStringList names;
+    QRegularExpressionMatchIterator match = QRegularExpression(QStringLiteral(R"(!\[[^\]]*\]\(([^)\s]+)\))")).globalMatch(markdown);
+    while (match.hasNext())
+        names << match.next().captured(1);
+    return names;
+}
+
+// Words may be broken across lines, and Chinese lines break anywhere.
+QString withoutBlanks(const QString& text)
+{
+    QString compact = text;
+    compact.remove(QRegularExpression(QStringLiteral("\\s")));
+    return compact;
+}
+
+bool isRadicalLookAlike(QChar c)
+{
+    const ushort code = c.unicode();
+    const bool kangxiRadical = code >= 0x2F00 && code <= 0x2FDF;
+    const bool radicalSupplement = code >= 0x2E80 && code <= 0x2EFF;
+    const bool compatibilityIdeograph = code >= 0xF900 && code <= 0xFAFF;
+    return kangxiRadical || radicalSupplement || compatibilityIdeograph;
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English manual") << "en";
+    QTest::newRow("Chinese manual") << "zh";
+}
+} // namespace
+
+void TestUserManual::textLayerHoldsTheWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("words");
+
+    // Digits, words with fi (a ligature in the fonts) and common Chinese words.
+    QTest::newRow("English manual") << "en"
+                                    << QStringList { "User Manual", "Quick start", "No setting fits this link.", "version 3.0.0.1",
+                                                     "204800", "90.3", "find the encoding settings" };
+    QTest::newRow("Chinese manual") << "zh" << QStringList { "用户手册", "快速入门", "带宽", "通道", "码率", "编码", "场景",
+                                                             "添加设备", "204800", "90.3" };
+}
+
+void TestUserManual::textLayerHoldsTheWords()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, words);
+
+    const QString text = withoutBlanks(pdfText(stagedManual(language)));
+    QVERIFY2(!text.isEmpty(), qPrintable(stagedManual(language)));
+    for (const QString& word : qAsConst(words))
+        QVERIFY2(text.contains(withoutBlanks(word)), qPrintable(QStringLiteral("no \"%1\" in the text layer").arg(word)));
+}
+
+void TestUserManual::textLayerHasNoRadicalLookAlikes_data()
+{
+    addLanguageRows();
+}
+
+void TestUserManual::textLayerHasNoRadicalLookAlikes()
+{
+    QFETCH(QString, language);
+
+    const QString text = pdfText(stagedManual(language));
+    QVERIFY(!text.isEmpty());
+    const auto lookAlike = std::find_if(text.cbegin(), text.cend(), isRadicalLookAlike);
+    if (lookAlike != text.cend()) {
+        const int at = int(lookAlike - text.cbegin());
+        QFAIL(qPrintable(QStringLiteral("U+%1 in \"%2\"").arg(lookAlike->unicode(), 4, 16, QLatin1Char('0')).arg(text.mid(qMax(0, at - 10), 20))));
+    }
+}
+
+void TestUserManual::quickStartHasThePageAfterTheContents_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("quickStart");
+    QTest::addColumn<QString>("firstChapter");
+
+    QTest::newRow("English manual") << "en" << "Quick start" << "1 What the program is for";
+    QTest::newRow("Chinese manual") << "zh" << "快速入门" << "1 程序用途";
+}
+
+// The contents on page 1 list both headings; page 2 holds the quick start alone.
+void TestUserManual::quickStartHasThePageAfterTheContents()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, quickStart);
+    QFETCH(QString, firstChapter);
+
+    const QString pdf = stagedManual(language);
+    quickStart = withoutBlanks(quickStart);
+    firstChapter = withoutBlanks(firstChapter);
+    const QString contents = withoutBlanks(pdfText(pdf, 1, 1));
+    QVERIFY(contents.contains(quickStart));
+    QVERIFY(contents.contains(firstChapter));
+    const QString secondPage = withoutBlanks(pdfText(pdf, 2, 2));
+    QVERIFY2(secondPage.contains(quickStart), qPrintable(secondPage.left(200)));
+    QVERIFY2(!secondPage.contains(firstChapter), "the first chapter starts on the quick start's page");
+    QVERIFY(withoutBlanks(pdfText(pdf, 3, 3)).contains(firstChapter));
+}
+
+void TestUserManual::everyPictureOfTheSourceIsEmbedded_data()
+{
+    addLanguageRows();
+}
+
+void TestUserManual::everyPictureOfTheSourceIsEmbedded()
+{
+    QFETCH(QString, language);
+
+    const QStringList pictures = picturesNamedIn(manualSource(language));
+    QVERIFY2(pictures.size() >= 4, qPrintable(pictures.join(QLatin1String(", "))));
+    QCOMPARE(embeddedImages(stagedManual(language)), pictures.size());
+}
+
+void TestUserManual::picturesShowTheManualsLanguage_data()
+{
+    QTest::addColumn<QString>("picture");
+
+    for (const QString& picture : picturesNamedIn(manualSource(QStringLiteral("en"))))
+        QTest::newRow(qPrintable(picture)) << picture;
+}
+
+// Every picture holds translated texts, so the two languages' pictures differ;
+// equal pictures mean that the tour ignored the language of its setup file.
+void TestUserManual::picturesShowTheManualsLanguage()
+{
+    QFETCH(QString, picture);
+
+    const QDir pictures(QStringLiteral(BWC_MANUAL_PICTURES_DIR));
+    const QImage english(pictures.filePath(QStringLiteral("en/") + picture));
+    const QImage chinese(pictures.filePath(QStringLiteral("zh/") + picture));
+    QVERIFY2(!english.isNull() && !chinese.isNull(), qPrintable(pictures.absolutePath()));
+    QVERIFY(english != chinese);
+}
+
+QTEST_GUILESS_MAIN(TestUserManual)
+#include "tst_usermanual.moc"
