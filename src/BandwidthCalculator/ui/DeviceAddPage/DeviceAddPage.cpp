@@ -4,6 +4,7 @@
 
 #include "Pantile/widgets/LayoutTools/LayoutTools.h"
 #include "data/SiteModel.h"
+#include "site/SiteHistory.h"
 #include "ui/DeviceItemWidget/DeviceItemWidget.h"
 #include "ui/DeviceListWidget/DeviceListWidget.h"
 
@@ -36,6 +37,7 @@ DeviceAddPage::DeviceAddPage(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::DeviceAddPage)
     , m_site(new SiteModel(this))
+    , m_history(new SiteHistory(m_site, this))
 {
     ui->setupUi(this);
     QScrollBar* scrollBar = ui->deviceListWidget->verticalScrollBar();
@@ -61,6 +63,11 @@ SiteModel* DeviceAddPage::siteModel() const
     return m_site;
 }
 
+SiteHistory* DeviceAddPage::siteHistory() const
+{
+    return m_history;
+}
+
 void DeviceAddPage::onSetDeviceTypeData(const QVector<StructDeviceItem>& deviceItems)
 {
     clearDeviceItems();
@@ -73,7 +80,7 @@ void DeviceAddPage::onAddDeviceTypeItem(const StructDeviceItem& deviceTypeItem)
 {
     {
         const QScopedValueRollback<bool> changing(m_changingSite, true);
-        m_site->addGroup(deviceTypeItem);
+        m_history->addGroup(deviceTypeItem);
     }
     updateTotals();
 }
@@ -91,7 +98,7 @@ void DeviceAddPage::onDeleteDeviceItem(QWidget*, int deviceGroupNumber)
     m_sinceLastDelete.start();
     {
         const QScopedValueRollback<bool> changing(m_changingSite, true);
-        m_site->removeGroupAt(index);
+        m_history->deleteGroup(index);
     }
     emit signalDeviceDelete(deviceGroupNumber);
     updateTotals();
@@ -126,7 +133,8 @@ void DeviceAddPage::clearDeviceItems()
 {
     {
         const QScopedValueRollback<bool> changing(m_changingSite, true);
-        m_site->clearGroups();
+        if (m_site->groupCount() > 0)
+            m_history->clearGroups();
     }
     updateTotals();
     emit signalDeviceDelete(0);
@@ -138,9 +146,42 @@ void DeviceAddPage::onFrametareStandardChanged(VideoStandard videoStandardValue)
         return;
     {
         const QScopedValueRollback<bool> changing(m_changingSite, true);
-        m_site->switchVideoStandard(videoStandardValue, m_calculator);
+        m_history->switchVideoStandard(videoStandardValue, m_calculator);
     }
     updateTotals();
+}
+
+void DeviceAddPage::onUpdateDeviceItem(const StructDeviceItem& deviceItem)
+{
+    const int index = m_site->indexOfGroup(deviceItem.channelGroupNumber);
+    if (index < 0)
+        return;
+    {
+        const QScopedValueRollback<bool> changing(m_changingSite, true);
+        m_history->updateGroup(index, deviceItem);
+    }
+    updateTotals();
+}
+
+void DeviceAddPage::setEditedGroup(int deviceGroupNumber)
+{
+    m_editedGroup = deviceGroupNumber;
+    for (int row = 0; row < ui->deviceListWidget->count(); ++row) {
+        if (DeviceItemWidget* card = cardAt(row))
+            markEdited(card);
+    }
+}
+
+void DeviceAddPage::markEdited(DeviceItemWidget* card) const
+{
+    card->setEdited(m_editedGroup != 0 && card->deviceItem().channelGroupNumber == m_editedGroup);
+}
+
+void DeviceAddPage::requestEdit(int deviceGroupNumber)
+{
+    const int index = m_site->indexOfGroup(deviceGroupNumber);
+    if (index >= 0)
+        emit signalEditDevice(m_site->group(index));
 }
 
 QWidget* DeviceAddPage::makeCard(int row)
@@ -149,6 +190,8 @@ QWidget* DeviceAddPage::makeCard(int row)
     if (ui->deviceListWidget->item(row)->data(kReratedRole).toBool())
         card->setFrameRateAndBitRate(m_site->group(row).frameRate, m_site->group(row).bitRate);
     connect(card, &DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::onDeleteDeviceItem);
+    connect(card, &DeviceItemWidget::signalEditRequested, this, &DeviceAddPage::requestEdit);
+    markEdited(card);
     return card;
 }
 
@@ -171,8 +214,10 @@ void DeviceAddPage::onGroupsReplaced(int first, int last)
 {
     for (int row = first; row <= last; ++row) {
         ui->deviceListWidget->item(row)->setData(kReratedRole, QVariant());
-        if (DeviceItemWidget* card = cardAt(row))
+        if (DeviceItemWidget* card = cardAt(row)) {
             card->setDeviceItem(m_site->group(row));
+            markEdited(card);
+        }
     }
 }
 

@@ -12,11 +12,13 @@ class DeviceAddPage;
 }
 
 class DeviceItemWidget;
+class SiteHistory;
 class SiteModel;
 
 // The site's device groups as a list of cards, one per group of the site
 // model, and the site totals the model works out. Cards exist only for the
-// groups near the view; the model holds every group.
+// groups near the view; the model holds every group. The page's changes go
+// through the site's history, so each can be undone.
 class DeviceAddPage : public QWidget
 {
     Q_OBJECT
@@ -25,12 +27,15 @@ public:
     ~DeviceAddPage() override;
 
     SiteModel* siteModel() const;
+    SiteHistory* siteHistory() const;
 
 signals:
     void signalDeviceChanged(const QString& channelCount, const QString& IPCCount, const QString& DVRCount,
                              const QString& bandWidth, const QString& unit);
     // A deleted group's number, or 0 when the whole list was cleared.
     void signalDeviceDelete(int deviceGroupNumber);
+    // The user asked to change the group in the editor.
+    void signalEditDevice(const StructDeviceItem& deviceItem);
 
 public slots:
     void onSetDeviceTypeData(const QVector<StructDeviceItem>& deviceItems);
@@ -42,11 +47,17 @@ public slots:
     int getDVRCount();
     void clearDeviceItems();
     void onFrametareStandardChanged(VideoStandard videoStandardValue);
+    // Writes the editor's values back into the group of the same number.
+    void onUpdateDeviceItem(const StructDeviceItem& deviceItem);
+    // Marks the card of the group the editor is changing; 0 marks none.
+    void setEditedGroup(int deviceGroupNumber);
 
 private:
     QWidget* makeCard(int row);
     DeviceItemWidget* cardAt(int row) const;
     bool isRepeatedDelete() const;
+    void requestEdit(int deviceGroupNumber);
+    void markEdited(DeviceItemWidget* card) const;
 
     void onGroupsInserted(int first, int count);
     void onGroupsRemoved(int first, int count);
@@ -59,6 +70,8 @@ private:
     Ui::DeviceAddPage* ui;
     BitrateCalculator m_calculator;
     SiteModel* m_site;
+    SiteHistory* m_history;
+    int m_editedGroup = 0;
     // While the page changes the model itself, it reports the totals in its
     // own order once the change is complete.
     bool m_changingSite = false;

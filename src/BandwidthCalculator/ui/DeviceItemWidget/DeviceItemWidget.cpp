@@ -2,7 +2,9 @@
 
 #include "ui_DeviceItemWidget.h"
 
+#include <QKeyEvent>
 #include <QResizeEvent>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +45,8 @@ DeviceItemWidget::DeviceItemWidget(QWidget* parent, const StructDeviceItem& item
 {
     ui->setupUi(this);
     connect(ui->m_btnDelete, &QToolButton::clicked, this, &DeviceItemWidget::OnDeleteButtonClicked);
+    // A click selects the card, so that Enter can open it in the editor.
+    setFocusPolicy(Qt::ClickFocus);
     setDeviceItem(item);
     setDetailWidths(kWideLabelWidth, kWideLabelWidth, kWideLabelWidth, kShortLabelWidth, kShortLabelWidth);
 }
@@ -86,6 +90,16 @@ void DeviceItemWidget::setFrameRateAndBitRate(const QString& frameRate, double b
     m_deviceItem.bitRate = bitRate;
 }
 
+void DeviceItemWidget::setEdited(bool edited)
+{
+    if (property("edited").toBool() == edited)
+        return;
+    setProperty("edited", edited);
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
+}
+
 void DeviceItemWidget::OnDeleteButtonClicked()
 {
     emit signalDeleteClicked(this, m_deviceItem.channelGroupNumber);
@@ -95,6 +109,22 @@ void DeviceItemWidget::resizeEvent(QResizeEvent* event)
 {
     layoutDetails(event->size().width());
     QWidget::resizeEvent(event);
+}
+
+void DeviceItemWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit signalEditRequested(m_deviceItem.channelGroupNumber);
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void DeviceItemWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit signalEditRequested(m_deviceItem.channelGroupNumber);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DeviceItemWidget::showDeviceKind()

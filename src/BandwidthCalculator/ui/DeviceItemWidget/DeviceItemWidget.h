@@ -23,16 +23,23 @@ public:
     void setDeviceItem(const StructDeviceItem& item);
     // Shows a fixed-rate group re-rated for another video standard.
     void setFrameRateAndBitRate(const QString& frameRate, double bitRate);
+    // Marks the card while the editor changes its group.
+    void setEdited(bool edited);
 
 signals:
     // The card does not remove itself; the list decides.
     void signalDeleteClicked(QWidget* cell, int deviceGroupNumber);
+    // A double-click on the card, or Enter while it has the focus: the user
+    // wants to change the group.
+    void signalEditRequested(int deviceGroupNumber);
 
 public slots:
     void OnDeleteButtonClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showDeviceKind();

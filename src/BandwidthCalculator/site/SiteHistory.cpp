@@ -1,0 +1,189 @@
+#include "site/SiteHistory.h"
+
+#include "data/BitrateCalculator.h"
+#include "data/SiteModel.h"
+
+#include <QCoreApplication>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+namespace {
+
+QString stepText(const char* text, const QString& argument = QString())
+{
+    const QString translated = QCoreApplication::translate("SiteHistory", text);
+    return argument.isNull() ? translated : translated.arg(argument);
+}
+
+class GroupAdded : public QUndoCommand
+{
+public:
+    GroupAdded(SiteModel* site, const StructDeviceItem& group)
+        : QUndoCommand(stepText(QT_TRANSLATE_NOOP("SiteHistory", "add %1"), group.channelName))
+        , m_site(site)
+        , m_index(site->groupCount())
+        , m_group(group)
+    {
+    }
+
+    void redo() override { m_site->insertGroup(m_index, m_group); }
+    void undo() override { m_site->removeGroupAt(m_index); }
+
+private:
+    SiteModel* m_site;
+    int m_index;
+    StructDeviceItem m_group;
+};
+
+class GroupDeleted : public QUndoCommand
+{
+public:
+    GroupDeleted(SiteModel* site, int index)
+        : QUndoCommand(stepText(QT_TRANSLATE_NOOP("SiteHistory", "delete %1"), site->group(index).channelName))
+        , m_site(site)
+        , m_index(index)
+        , m_group(site->group(index))
+    {
+    }
+
+    void redo() override { m_site->removeGroupAt(m_index); }
+    void undo() override { m_site->insertGroup(m_index, m_group); }
+
+private:
+    SiteModel* m_site;
+    int m_index;
+    StructDeviceItem m_group;
+};
+
+class GroupUpdated : public QUndoCommand
+{
+public:
+    GroupUpdated(SiteModel* site, int index, const StructDeviceItem& group)
+        : QUndoCommand(stepText(QT_TRANSLATE_NOOP("SiteHistory", "update %1"), group.channelName))
+        , m_site(site)
+        , m_index(index)
+        , m_before(site->group(index))
+        , m_after(group)
+    {
+    }
+
+    void redo() override { m_site->replaceGroup(m_index, m_after); }
+    void undo() override { m_site->replaceGroup(m_index, m_before); }
+
+private:
+    SiteModel* m_site;
+    int m_index;
+    StructDeviceItem m_before;
+    StructDeviceItem m_after;
+};
+
+class GroupsCleared : public QUndoCommand
+{
+public:
+    explicit GroupsCleared(SiteModel* site)
+        : QUndoCommand(stepText(QT_TRANSLATE_NOOP("SiteHistory", "clear")))
+        , m_site(site)
+        , m_groups(site->groups())
+    {
+    }
+
+    void redo() override { m_site->clearGroups(); }
+    void undo() override { m_site->setGroups(m_groups); }
+
+private:
+    SiteModel* m_site;
+    QVector<StructDeviceItem> m_groups;
+};
+
+// Re-rating is done once, by the switch itself; taking the step back and
+// doing it again restores the groups as they were on either side.
+class VideoStandardSwitched : public QUndoCommand
+{
+public:
+    VideoStandardSwitched(SiteModel* site, VideoStandard standard, BitrateCalculator& calculator)
+        : QUndoCommand(stepText(QT_TRANSLATE_NOOP("SiteHistory", "switch to %1"),
+                                standard == NTSC ? QStringLiteral("NTSC") : QStringLiteral("PAL")))
+        , m_site(site)
+        , m_calculator(&calculator)
+        , m_standard(standard)
+        , m_standardBefore(site->videoStandard())
+        , m_groupsBefore(site->groups())
+    {
+    }
+
+    void redo() override
+    {
+        if (m_calculator) {
+            m_site->switchVideoStandard(m_standard, *m_calculator);
+            m_groupsAfter = m_site->groups();
+            m_calculator = nullptr;
+            return;
+        }
+        m_site->setVideoStandard(m_standard);
+        m_site->setGroups(m_groupsAfter);
+    }
+
+    void undo() override
+    {
+        m_site->setVideoStandard(m_standardBefore);
+        m_site->setGroups(m_groupsBefore);
+    }
+
+private:
+    SiteModel* m_site;
+    // Only until the first redo: the switch re-rates with it once.
+    BitrateCalculator* m_calculator;
+    VideoStandard m_standard;
+    VideoStandard m_standardBefore;
+    QVector<StructDeviceItem> m_groupsBefore;
+    QVector<StructDeviceItem> m_groupsAfter;
+};
+
+} // namespace
+
+SiteHistory::SiteHistory(SiteModel* site, QObject* parent)
+    : QObject(parent)
+    , m_site(site)
+    , m_undoStack(new QUndoStack(this))
+{
+}
+
+QUndoStack* SiteHistory::undoStack() const
+{
+    return m_undoStack;
+}
+
+SiteModel* SiteHistory::site() const
+{
+    return m_site;
+}
+
+void SiteHistory::addGroup(const StructDeviceItem& group)
+{
+    m_undoStack->push(new GroupAdded(m_site, group));
+}
+
+void SiteHistory::updateGroup(int index, const StructDeviceItem& group)
+{
+    m_undoStack->push(new GroupUpdated(m_site, index, group));
+}
+
+void SiteHistory::deleteGroup(int index)
+{
+    m_undoStack->push(new GroupDeleted(m_site, index));
+}
+
+void SiteHistory::clearGroups()
+{
+    m_undoStack->push(new GroupsCleared(m_site));
+}
+
+void SiteHistory::switchVideoStandard(VideoStandard standard, BitrateCalculator& calculator)
+{
+    m_undoStack->push(new VideoStandardSwitched(m_site, standard, calculator));
+}
+
+void SiteHistory::startAnew()
+{
+    m_undoStack->clear();
+}

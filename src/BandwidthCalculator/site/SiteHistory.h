@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/DeviceRecords.h"
+
+#include <QObject>
+#include <QString>
+
+class BitrateCalculator;
+class QUndoStack;
+class SiteModel;
+
+// The changes a user makes to a site, each one step that can be taken back and
+// done again: adding, updating, deleting and clearing groups and switching the
+// video standard. Every change goes through here so that it lands on the
+// history; the site model itself knows nothing of it.
+class SiteHistory : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SiteHistory(SiteModel* site, QObject* parent = nullptr);
+
+    QUndoStack* undoStack() const;
+    SiteModel* site() const;
+
+    void addGroup(const StructDeviceItem& group);
+    void updateGroup(int index, const StructDeviceItem& group);
+    void deleteGroup(int index);
+    void clearGroups();
+    void switchVideoStandard(VideoStandard standard, BitrateCalculator& calculator);
+
+    // An opened or new site starts with an empty history.
+    void startAnew();
+
+private:
+    SiteModel* m_site;
+    QUndoStack* m_undoStack;
+};

@@ -1,0 +1,226 @@
+#include "data/SiteModel.h"
+#include "site/SiteHistory.h"
+#include "ui/DeviceAddPage/DeviceAddPage.h"
+#include "ui/DeviceItemWidget/DeviceItemWidget.h"
+
+#include "Pantile/core/TargetPath.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+StructDeviceItem ipcGroup(int number, int channels, double rate)
+{
+    StructDeviceItem item;
+    item.deviceType = QStringLiteral("IPC");
+    item.channelName = groupChannelName(QStringLiteral("Cam"), number);
+    item.encodingType = QStringLiteral("H.264");
+    item.channelCount = channels;
+    item.streamCount = 1;
+    item.resolution = QStringLiteral("1080P(1920x1080)");
+    item.frameRate = QStringLiteral("25");
+    item.bitRate = rate;
+    item.channelGroupNumber = number;
+    return item;
+}
+
+// The page's cards in list order, each as "channel name:bit-rate text".
+QStringList cardsOf(const DeviceAddPage& page)
+{
+    auto* list = page.findChild<QListWidget*>(QStringLiteral("deviceListWidget"));
+    QStringList cards;
+    for (int row = 0; row < list->count(); ++row) {
+        auto* card = qobject_cast<DeviceItemWidget*>(list->itemWidget(list->item(row)));
+        if (!card) {
+            cards.append(QStringLiteral("no card"));
+            continue;
+        }
+        cards.append(card->findChild<QLabel*>(QStringLiteral("m_labelChannelGroupName"))->text() + QLatin1Char(':')
+                     + card->findChild<QLabel*>(QStringLiteral("m_labelDeviceBitRate"))->text());
+    }
+    return cards;
+}
+
+// "name:channels:rate" of every group of the model, in card order.
+QStringList groupsOf(const SiteModel& site)
+{
+    QStringList groups;
+    for (const StructDeviceItem& item : site.groups())
+        groups.append(QStringLiteral("%1:%2:%3:%4")
+                          .arg(item.channelName)
+                          .arg(item.channelCount)
+                          .arg(item.frameRate.isEmpty() ? item.scenceName : item.frameRate)
+                          .arg(item.bitRate));
+    return groups;
+}
+
+// One step of a sequence, in words:
+//   add <channels> <rate> | update <number> channels <n> | update <number> scene <name>
+//   update <number> encoding <name> | delete <number> | clear | ntsc | undo | redo | saved
+void apply(DeviceAddPage& page, const QString& step)
+{
+    SiteModel& site = *page.siteModel();
+    QUndoStack& stack = *page.siteHistory()->undoStack();
+    const QStringList words = step.split(QLatin1Char(' '));
+    const QString& verb = words.at(0);
+    if (verb == QLatin1String("add")) {
+        page.onAddDeviceTypeItem(ipcGroup(site.nextGroupNumber(), words.at(1).toInt(), words.at(2).toDouble()));
+    } else if (verb == QLatin1String("update")) {
+        StructDeviceItem item = site.group(site.indexOfGroup(words.at(1).toInt()));
+        if (words.at(2) == QLatin1String("channels")) {
+            item.channelCount = words.at(3).toInt();
+        } else if (words.at(2) == QLatin1String("scene")) {
+            item.scenceName = words.at(3);
+            item.frameRate.clear();
+        } else {
+            item.encodingType = words.at(3);
+        }
+        page.onUpdateDeviceItem(item);
+    } else if (verb == QLatin1String("delete")) {
+        page.onDeleteDeviceItem(nullptr, words.at(1).toInt());
+    } else if (verb == QLatin1String("clear")) {
+        page.clearDeviceItems();
+    } else if (verb == QLatin1String("ntsc")) {
+        page.onFrametareStandardChanged(NTSC);
+    } else if (verb == QLatin1String("undo")) {
+        stack.undo();
+    } else if (verb == QLatin1String("redo")) {
+        stack.redo();
+    } else if (verb == QLatin1String("saved")) {
+        site.markSaved();
+    } else {
+        qFatal("unknown step %s", qPrintable(step));
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestSiteHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void editSequences_data();
+    void editSequences();
+    void stepsAreNamed_data();
+    void stepsAreNamed();
+};
+
+void TestSiteHistory::initTestCase()
+{
+    aptui::SetTargetPath(QStringLiteral(BWC_PAGES_DATA_DIR));
+    // Deletes follow each other at once here; none of them is a double-click.
+    QApplication::setDoubleClickInterval(0);
+}
+
+void TestSiteHistory::cleanupTestCase()
+{
+    aptui::SetTargetPath(QString());
+}
+
+void TestSiteHistory::editSequences_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<double>("requiredKbps");
+    QTest::addColumn<bool>("canRedo");
+    QTest::addColumn<bool>("modified");
+
+    const QStringList threeGroups{"add 1 700", "add 2 700", "add 3 700"};
+    const QStringList threeGroupsAsAdded{"Cam(1):1:25:700", "Cam(2):2:25:700", "Cam(3):3:25:700"};
+    QTest::newRow("update the channel count in place")
+        << threeGroups + QStringList{"update 2 channels 8"}
+        << QStringList{"Cam(1):1:25:700", "Cam(2):8:25:700", "Cam(3):3:25:700"} << 12000.0 << false << true;
+    QTest::newRow("update to a scene rate")
+        << QStringList{"add 1 700", "update 1 scene Office"} << QStringList{"Cam(1):1:Office:700"} << 1000.0 << false
+        << true;
+    QTest::newRow("update then undo") << threeGroups + QStringList{"update 2 channels 8", "undo"} << threeGroupsAsAdded
+                                      << 6000.0 << true << true;
+    QTest::newRow("undo a delete: the group comes back with its number and place")
+        << threeGroups + QStringList{"delete 2", "undo"} << threeGroupsAsAdded << 6000.0 << true << true;
+    QTest::newRow("undo a clear brings every group back")
+        << threeGroups + QStringList{"clear", "undo"} << threeGroupsAsAdded << 6000.0 << true << true;
+    QTest::newRow("redo after undo") << threeGroups + QStringList{"delete 2", "undo", "redo"}
+                                     << QStringList{"Cam(1):1:25:700", "Cam(3):3:25:700"} << 4000.0 << false << true;
+    QTest::newRow("a new change after an undo drops the redo")
+        << threeGroups + QStringList{"delete 2", "undo", "update 1 encoding H.265", "redo"}
+        << QStringList{"Cam(1):1:25:700", "Cam(2):2:25:700", "Cam(3):3:25:700"} << 6000.0 << false << true;
+    QTest::newRow("undo an add") << QStringList{"add 1 700", "add 2 700", "undo"} << QStringList{"Cam(1):1:25:700"}
+                                 << 1000.0 << true << true;
+    QTest::newRow("undo a standard switch restores frame rates and rates")
+        << QStringList{"add 1 4096", "ntsc", "undo"} << QStringList{"Cam(1):1:25:4096"} << 5852.0 << true << true;
+    QTest::newRow("redo a standard switch") << QStringList{"add 1 4096", "ntsc", "undo", "redo"}
+                                            << QStringList{"Cam(1):1:30:4915.2"} << 7022.0 << false << true;
+    QTest::newRow("undo back to the saved site makes it saved")
+        << QStringList{"add 1 700", "saved", "add 2 700", "undo"} << QStringList{"Cam(1):1:25:700"} << 1000.0 << true
+        << false;
+    QTest::newRow("undo past the save makes it unsaved")
+        << QStringList{"add 1 700", "saved", "undo"} << QStringList{} << 0.0 << true << true;
+    QTest::newRow("undo everything of a new site") << QStringList{"add 1 700", "add 1 700", "undo", "undo"}
+                                                   << QStringList{} << 0.0 << true << false;
+}
+
+void TestSiteHistory::editSequences()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, groups);
+    QFETCH(double, requiredKbps);
+    QFETCH(bool, canRedo);
+    QFETCH(bool, modified);
+
+    DeviceAddPage page;
+    page.resize(600, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QSignalSpy totals(&page, &DeviceAddPage::signalDeviceChanged);
+    for (const QString& step : qAsConst(steps))
+        apply(page, step);
+
+    const SiteModel& site = *page.siteModel();
+    QCOMPARE(groupsOf(site), groups);
+    QCOMPARE(site.totals().requiredKbps, requiredKbps);
+    QCOMPARE(page.siteHistory()->undoStack()->canRedo(), canRedo);
+    QCOMPARE(site.isModified(), modified);
+
+    QStringList expectedCards;
+    for (const StructDeviceItem& item : site.groups())
+        expectedCards.append(item.channelName + QLatin1Char(':') + (item.scenceName.isEmpty() ? "Fixted" : "Variable")
+                             + QStringLiteral(" Rate : %1 kbps").arg(QString::number(item.bitRate, 'g', 6)));
+    QCOMPARE(cardsOf(page), expectedCards);
+    const BandwidthFigure figure = bandwidthFigure(requiredKbps);
+    QVERIFY(!totals.isEmpty());
+    QCOMPARE(totals.constLast().at(3).toString(), figure.value);
+}
+
+void TestSiteHistory::stepsAreNamed_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("undoText");
+
+    QTest::newRow("add") << QStringList{"add 1 700"} << "add Cam(1)";
+    QTest::newRow("update") << QStringList{"add 1 700", "update 1 channels 2"} << "update Cam(1)";
+    QTest::newRow("delete") << QStringList{"add 1 700", "add 1 700", "add 1 700", "delete 3"} << "delete Cam(3)";
+    QTest::newRow("clear") << QStringList{"add 1 700", "clear"} << "clear";
+    QTest::newRow("standard switch") << QStringList{"ntsc"} << "switch to NTSC";
+}
+
+void TestSiteHistory::stepsAreNamed()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, undoText);
+
+    DeviceAddPage page;
+    for (const QString& step : qAsConst(steps))
+        apply(page, step);
+
+    QCOMPARE(page.siteHistory()->undoStack()->undoText(), undoText);
+}
+
+QTEST_MAIN(TestSiteHistory)
+#include "tst_sitehistory.moc"
