@@ -8,14 +8,18 @@
 #include "ui/DeviceAddPage/DeviceAddPage.h"
 #include "ui/DeviceEditor/DeviceEditor.h"
 #include "ui/SectionBar/SectionBar.h"
+#include "ui/SiteToolBar/SiteToolBar.h"
 #include "ui/UpdateDialog/UpdateDialog.h"
 #include "data/SiteModel.h"
+#include "site/SiteHistory.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QUndoStack>
 
 namespace {
+const char* const kSkinImages = ":/CommonSkin/BandwidthCalculator/Images/BandwidthCalculator/";
 const QSize kMinimumSize(1024, 720);
 const QSize kLargestSize(10000, 10000);
 const QSize kStartSize(1200, 750);
@@ -46,6 +50,7 @@ BandwidthCalculator::BandwidthCalculator(QWidget* parent, Qt::WindowFlags flags)
 
     switchNetTab();
     connectParts();
+    createSiteCommands();
 
     ShareTools::reloadStyle(getSetupUiWidget());
 
@@ -96,6 +101,24 @@ void BandwidthCalculator::connectParts()
     qRegisterMetaType<CodeParameter>("CodeParameter");
     connect(m_deviceEditor, &DeviceEditor::signalCodeParameterChanged, m_capacityCalculation,
             &CapacityCalculation::onCalculationCodeParameter);
+}
+
+// The site's commands work from anywhere in the window; a text field keeps its
+// own undo while it has the focus.
+void BandwidthCalculator::createSiteCommands()
+{
+    QUndoStack* history = m_capacityCalculation->deviceAddPage()->siteHistory()->undoStack();
+    QAction* undo = history->createUndoAction(this);
+    undo->setIcon(QIcon(QString::fromLatin1(kSkinImages) + QStringLiteral("undo.png")));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = history->createRedoAction(this);
+    redo->setIcon(QIcon(QString::fromLatin1(kSkinImages) + QStringLiteral("redo.png")));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addActions({undo, redo});
+
+    m_siteToolBar = new SiteToolBar(this);
+    m_siteToolBar->setUndoActions(undo, redo);
+    windowTitle()->addToolWidget(m_siteToolBar);
 }
 
 void BandwidthCalculator::applyStartSize(const QRect& available)

@@ -7,6 +7,7 @@ class CapacityCalculation;
 class DeviceEditor;
 class QHBoxLayout;
 class SectionBar;
+class SiteToolBar;
 
 // The program's frameless main window: the section bar at the left, the device
 // editor beside it and the central page taking the rest. It switches the editor
@@ -39,10 +40,12 @@ protected:
 private:
     void createContent();
     void connectParts();
+    void createSiteCommands();
 
     QHBoxLayout* m_contentLayout;
     SectionBar* m_sectionBar = nullptr;
     DeviceEditor* m_deviceEditor = nullptr;
     CapacityCalculation* m_capacityCalculation = nullptr;
     AboutDialog* m_aboutDialog = nullptr;
+    SiteToolBar* m_siteToolBar = nullptr;
 };

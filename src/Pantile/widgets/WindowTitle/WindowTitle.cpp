@@ -58,6 +58,11 @@ QToolButton* WindowTitle::aboutButton() const
     return ui->m_btnAbout;
 }
 
+void WindowTitle::addToolWidget(QWidget* widget)
+{
+    ui->m_titleLayout->insertWidget(ui->m_titleLayout->indexOf(ui->m_btnAbout), widget);
+}
+
 void WindowTitle::updateMaximizeButton()
 {
     const bool maximized = window()->isMaximized();

@@ -25,6 +25,8 @@ public:
     void setIcon(const QIcon& icon);
     WidgetSizeFactory* sizeFactory();
     QToolButton* aboutButton() const;
+    // Puts an application's own controls into the bar, before the about button.
+    void addToolWidget(QWidget* widget);
     // Follows the window's state: the maximise button becomes a restore button.
     void updateMaximizeButton();
 
