@@ -52,6 +52,16 @@ QString valueTemplate()
         "</p></body></html>");
 }
 
+// A page without a height yet has sizes of 0, which no font can take: until the
+// first resize gives real sizes, the text keeps the label's own font size.
+void fillFontSize(QString& text, const QString& placeholder, int size)
+{
+    if (size > 0)
+        text.replace(placeholder, QString::number(size));
+    else
+        text.remove(QStringLiteral("font-size:") + placeholder + QStringLiteral("px;"));
+}
+
 void greyOut(QString& valueTemplate)
 {
     valueTemplate.replace(kEmphasisColour, kGreyColour, Qt::CaseInsensitive);
@@ -93,9 +103,9 @@ void EncodeingPage::setTitle(const QString& title)
     const QString resultNumber =
         title == tr("Frame Rate") ? tr(" Priority Calculate Result 1") : tr(" Priority Calculate Result 2");
     QString text = m_titleTemplate;
-    text.replace(QLatin1String("%number_big%"), QString::number(m_titleLargeSize))
-        .replace(QLatin1String("%number_small%"), QString::number(m_titleSmallSize))
-        .replace(QLatin1String("%text_pre%"), title)
+    fillFontSize(text, QStringLiteral("%number_big%"), m_titleLargeSize);
+    fillFontSize(text, QStringLiteral("%number_small%"), m_titleSmallSize);
+    text.replace(QLatin1String("%text_pre%"), title)
         .replace(QLatin1String("%text_next%"), resultNumber);
     ui->titleLabel->setText(text);
 }
@@ -211,8 +221,7 @@ EncodeingPage::ValueSizes EncodeingPage::valueSizes(ValuePreferSection section, 
 QString EncodeingPage::renderValue(QString valueTemplate, const QString& value, ValueSizes sizes,
                                    const QString& caption)
 {
-    return valueTemplate.replace(QLatin1String("%count_value%"), value)
-        .replace(QLatin1String("%number_big%"), QString::number(sizes.large))
-        .replace(QLatin1String("%number_small%"), QString::number(sizes.small))
-        .replace(QLatin1String("%section%"), caption);
+    fillFontSize(valueTemplate, QStringLiteral("%number_big%"), sizes.large);
+    fillFontSize(valueTemplate, QStringLiteral("%number_small%"), sizes.small);
+    return valueTemplate.replace(QLatin1String("%count_value%"), value).replace(QLatin1String("%section%"), caption);
 }
