@@ -358,29 +358,34 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="129"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.ui" line="22"/>
+        <source>No setting fits this link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="105"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="140"/>
         <source>Frame Rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="105"/>
         <source> Priority Calculate Result 1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="105"/>
         <source> Priority Calculate Result 2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="118"/>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="120"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="129"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="131"/>
         <source>Resolution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="136"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="147"/>
         <source>Bit Rate (kbps)</source>
         <translation type="unfinished"></translation>
     </message>

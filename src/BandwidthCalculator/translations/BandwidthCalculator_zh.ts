@@ -358,29 +358,34 @@
         <translation>编码参数页</translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="129"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.ui" line="22"/>
+        <source>No setting fits this link.</source>
+        <translation>没有适合此链路的设置。</translation>
+    </message>
+    <message>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="105"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="140"/>
         <source>Frame Rate</source>
         <translation>帧率</translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="105"/>
         <source> Priority Calculate Result 1</source>
         <translation> 优先计算结果 1</translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="105"/>
         <source> Priority Calculate Result 2</source>
         <translation> 优先计算结果 2</translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="118"/>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="120"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="129"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="131"/>
         <source>Resolution</source>
         <translation>分辨率</translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="136"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="147"/>
         <source>Bit Rate (kbps)</source>
         <translation>码率（kbps）</translation>
     </message>

@@ -90,6 +90,7 @@ EncodeingPage::EncodeingPage(QWidget* parent, int prefer)
     , m_prefer(prefer)
 {
     ui->setupUi(this);
+    ui->noFitLabel->hide();
 }
 
 EncodeingPage::~EncodeingPage()
@@ -174,6 +175,11 @@ void EncodeingPage::setPrefer(ValuePreferSection perfer)
         break;
     }
     update();
+}
+
+void EncodeingPage::showNoFitNote(bool shown)
+{
+    ui->noFitLabel->setVisible(shown);
 }
 
 QString EncodeingPage::title() const

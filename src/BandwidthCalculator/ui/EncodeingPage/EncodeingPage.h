@@ -18,6 +18,10 @@ public:
     explicit EncodeingPage(QWidget* parent = nullptr, int prefer = ResolutionSection);
     ~EncodeingPage() override;
 
+    // The note under the title that no setting fits the link; the values then
+    // read 0 and are no proposal.
+    void showNoFitNote(bool shown);
+
 public slots:
     void setTitle(const QString& title);
     void setResolution(const QString& resolution);
