@@ -83,6 +83,8 @@ private slots:
     void sizesFollowHeightAndEmphasis();
     void titleNamesTheResult_data();
     void titleNamesTheResult();
+    void textsAreShownAsWritten_data();
+    void textsAreShownAsWritten();
     void noFontSizeWarningBeforeThePageHasAHeight_data();
     void noFontSizeWarningBeforeThePageHasAHeight();
 };
@@ -212,6 +214,48 @@ void TestEncodeingPage::titleNamesTheResult()
 
     QCOMPARE(page.title(), title);
     QCOMPARE(shownLines(label(page, "titleLabel")), QStringList{shown});
+}
+
+void TestEncodeingPage::textsAreShownAsWritten_data()
+{
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("heading tag in a resolution")
+        << "resolutionLabel" << "<h1>4K</h1>x2160" << QStringList{"<h1>4K</h1>×2160", "Resolution"};
+    QTest::newRow("bold tag before a size in brackets")
+        << "resolutionLabel" << "<b>1080P</b>(1920x1080)" << QStringList{"<b>1080P</b>", "(1920×1080)", "Resolution"};
+    QTest::newRow("line break tag before a bracket")
+        << "resolutionLabel" << "720P<br/>(HD)" << QStringList{"720P<br/>(HD)", "Resolution"};
+    QTest::newRow("entity in a resolution") << "resolutionLabel" << "A&amp;Bx2" << QStringList{"A&amp;B×2", "Resolution"};
+    QTest::newRow("picture tag in a frame rate")
+        << "frameRateLabel" << "<img src=\"/etc/hostname\">25" << QStringList{"<img src=\"/etc/hostname\">25", "Frame Rate"};
+    QTest::newRow("placeholder of the template in a bit rate")
+        << "bitRateLabel" << "%section%" << QStringList{"%section%", "Bit Rate (kbps)"};
+    QTest::newRow("italic tag in a title")
+        << "titleLabel" << "<i>Resolution</i>" << QStringList{"<i>Resolution</i> Priority Calculate Result 2"};
+}
+
+// Texts of the tables and of the search are put into the page's rich-text
+// templates; they read exactly as written, whatever they hold.
+void TestEncodeingPage::textsAreShownAsWritten()
+{
+    QFETCH(QString, labelName);
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+
+    EncodeingPage page;
+    if (labelName == QLatin1String("titleLabel"))
+        page.setTitle(text);
+    else if (labelName == QLatin1String("resolutionLabel"))
+        page.setResolution(text);
+    else if (labelName == QLatin1String("frameRateLabel"))
+        page.setFrameRate(text);
+    else
+        page.setBitRate(text);
+
+    QCOMPARE(shownLines(label(page, qPrintable(labelName))), lines);
 }
 
 void TestEncodeingPage::noFontSizeWarningBeforeThePageHasAHeight_data()

@@ -2,6 +2,8 @@
 
 #include "ui_DeviceItemWidget.h"
 
+#include "Pantile/widgets/PlainText/PlainText.h"
+
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -27,7 +29,7 @@ QString bitRateText(double bitRate)
 void setTextAndToolTip(QLabel* label, const QString& text)
 {
     label->setText(text);
-    label->setToolTip(text);
+    label->setToolTip(ShareTools::plainTextToolTip(text));
 }
 
 } // namespace
@@ -37,6 +39,10 @@ DeviceItemWidget::DeviceItemWidget(QWidget* parent, const StructDeviceItem& item
     , ui(new Ui::DeviceItemWidget)
 {
     ui->setupUi(this);
+    // Names and table texts are shown exactly as typed, never as markup.
+    for (QLabel* label : {ui->m_labelChannelGroupName, ui->streamCountsLabel, ui->m_labelDeviceBitRate,
+                          ui->m_labelDeviceResolution, ui->m_labelEncodeType, ui->m_labelScenceName})
+        label->setTextFormat(Qt::PlainText);
     connect(ui->m_btnDelete, &QToolButton::clicked, this, &DeviceItemWidget::OnDeleteButtonClicked);
     setDeviceItem(item);
     setDetailWidths(kWideLabelWidth, kWideLabelWidth, kWideLabelWidth, kShortLabelWidth, kShortLabelWidth);

@@ -62,6 +62,24 @@ void fillFontSize(QString& text, const QString& placeholder, int size)
         text.remove(QStringLiteral("font-size:") + placeholder + QStringLiteral("px;"));
 }
 
+// A text of the tables or of the search, made fit for the rich-text templates.
+// The per cent sign becomes an entity as well, so that no text can read as a
+// placeholder of the template it is put into.
+QString htmlText(const QString& text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('%'), QLatin1String("&#37;"));
+}
+
+// The stored resolution keeps its multiplication signs as entities; the pieces
+// around them are texts of the tables.
+QString htmlResolution(const QString& resolution)
+{
+    QStringList pieces = resolution.split(kTimes);
+    for (QString& piece : pieces)
+        piece = htmlText(piece);
+    return pieces.join(kTimes);
+}
+
 void greyOut(QString& valueTemplate)
 {
     valueTemplate.replace(kEmphasisColour, kGreyColour, Qt::CaseInsensitive);
@@ -106,8 +124,8 @@ void EncodeingPage::setTitle(const QString& title)
     QString text = m_titleTemplate;
     fillFontSize(text, QStringLiteral("%number_big%"), m_titleLargeSize);
     fillFontSize(text, QStringLiteral("%number_small%"), m_titleSmallSize);
-    text.replace(QLatin1String("%text_pre%"), title)
-        .replace(QLatin1String("%text_next%"), resultNumber);
+    text.replace(QLatin1String("%text_pre%"), htmlText(title))
+        .replace(QLatin1String("%text_next%"), htmlText(resultNumber));
     ui->titleLabel->setText(text);
 }
 
@@ -125,10 +143,10 @@ void EncodeingPage::setResolution(const QString& resolution)
     if (!m_resolution.contains(kLineBreakBeforeUnit) && m_resolution.contains(QLatin1Char('('))) {
         const QStringList parts = m_resolution.split(QLatin1Char('('));
         QString withUnit = m_resolutionWithUnitTemplate;
-        withUnit.replace(QLatin1String("%unit_value%"), QLatin1Char('(') + parts.at(1));
-        text = renderValue(withUnit, parts.at(0), sizes, tr("Resolution"));
+        withUnit.replace(QLatin1String("%unit_value%"), htmlResolution(QLatin1Char('(') + parts.at(1)));
+        text = renderValue(withUnit, htmlResolution(parts.at(0)), sizes, tr("Resolution"));
     } else {
-        text = renderValue(m_resolutionTemplate, m_resolution, sizes, tr("Resolution"));
+        text = renderValue(m_resolutionTemplate, htmlResolution(m_resolution), sizes, tr("Resolution"));
     }
     setTextAndToolTip(ui->resolutionLabel, text);
 }
@@ -137,14 +155,14 @@ void EncodeingPage::setFrameRate(const QString& frameRate)
 {
     m_frameRate = frameRate;
     const ValueSizes sizes = valueSizes(FrameRateSection, kFrameRateEmphasis);
-    setTextAndToolTip(ui->frameRateLabel, renderValue(m_frameRateTemplate, frameRate, sizes, tr("Frame Rate")));
+    setTextAndToolTip(ui->frameRateLabel, renderValue(m_frameRateTemplate, htmlText(frameRate), sizes, tr("Frame Rate")));
 }
 
 void EncodeingPage::setBitRate(const QString& bitRate)
 {
     m_bitRate = bitRate;
     const ValueSizes sizes = valueSizes(BitRateSection, kBitRateEmphasis);
-    setTextAndToolTip(ui->bitRateLabel, renderValue(m_bitRateTemplate, bitRate, sizes, tr("Bit Rate (kbps)")));
+    setTextAndToolTip(ui->bitRateLabel, renderValue(m_bitRateTemplate, htmlText(bitRate), sizes, tr("Bit Rate (kbps)")));
 }
 
 void EncodeingPage::setAllInformation(const QString& resolution, const QString& frameRate, const QString& bitRate)
@@ -224,10 +242,11 @@ EncodeingPage::ValueSizes EncodeingPage::valueSizes(ValuePreferSection section, 
     return {static_cast<int>(m_valueLargeSize * emphasisFactor), static_cast<int>(m_valueSmallSize * emphasisFactor)};
 }
 
-QString EncodeingPage::renderValue(QString valueTemplate, const QString& value, ValueSizes sizes,
+QString EncodeingPage::renderValue(QString valueTemplate, const QString& htmlValue, ValueSizes sizes,
                                    const QString& caption)
 {
     fillFontSize(valueTemplate, QStringLiteral("%number_big%"), sizes.large);
     fillFontSize(valueTemplate, QStringLiteral("%number_small%"), sizes.small);
-    return valueTemplate.replace(QLatin1String("%count_value%"), value).replace(QLatin1String("%section%"), caption);
+    return valueTemplate.replace(QLatin1String("%count_value%"), htmlValue)
+        .replace(QLatin1String("%section%"), htmlText(caption));
 }

@@ -45,7 +45,8 @@ private:
     };
 
     ValueSizes valueSizes(ValuePreferSection section, double emphasisFactor) const;
-    static QString renderValue(QString valueTemplate, const QString& value, ValueSizes sizes, const QString& caption);
+    // The value comes escaped for rich text; the caption is escaped here.
+    static QString renderValue(QString valueTemplate, const QString& htmlValue, ValueSizes sizes, const QString& caption);
 
     Ui::EncodeingPage* ui;
 
