@@ -61,6 +61,9 @@ QString loadSkinPlugin(const QString& skinName, const QString& folder)
     for (const QString& file : files) {
         const QString path = QDir::cleanPath(folder + QLatin1Char('/') + file);
         QPluginLoader loader(path);
+        // Qt keeps a plug-in mapped after unload() unless this hint is cleared;
+        // a skin that is not chosen must take its pictures and style sheets with it.
+        loader.setLoadHints(loader.loadHints() & ~QLibrary::PreventUnloadHint);
         if (loader.isLoaded()) {
             if (carriesSkin(loader, skinName))
                 return path;

@@ -17,8 +17,9 @@ class BRINDLE_EXPORT ToolApplicationHull
 {
 public:
     // The language number of the setup file's "Translator" setting. English and
-    // Chinese load translations; Batang and Tahoma only change the font.
-    enum Language {
+    // Chinese load translations; Batang and Tahoma only change the font. Any other
+    // number is passed through, so the type holds every number the setting can.
+    enum Language : unsigned int {
         English = 0,
         Chinese = 1,
         Batang = 9,

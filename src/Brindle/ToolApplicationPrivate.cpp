@@ -5,8 +5,10 @@
 #include "LanaguageManager.h"
 #include "Pantile/core/TargetPath.h"
 #include "Pantile/widgets/BaseDialog/BaseDialog.h"
+#include "Pantile/widgets/PlainText/PlainText.h"
 
 #include <QHelpEvent>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextCodec>
@@ -17,6 +19,17 @@ namespace apt {
 namespace {
 const char* const kToolkitStyleSheets = ":/Pantile/Qss/Pantile/";
 
+// A label that shows rich text shows it so in its tool tip; the texts of plain
+// labels, buttons and combo boxes are shown as written, however much they look
+// like markup.
+QString toolTipOf(const QObject* receiver, const QString& text)
+{
+    const auto* label = qobject_cast<const QLabel*>(receiver);
+    if (label && label->textFormat() != Qt::PlainText)
+        return text;
+    return ShareTools::plainTextToolTip(text);
+}
+
 bool showOwnTextAsToolTip(QObject* receiver, QEvent* event)
 {
     if (receiver->property("toolTip").isNull() || receiver->inherits("QLineEdit"))
@@ -25,7 +38,7 @@ bool showOwnTextAsToolTip(QObject* receiver, QEvent* event)
     for (const char* name : {"text", "currentText"}) {
         const QVariant text = receiver->property(name);
         if (!text.isNull()) {
-            QToolTip::showText(position, text.toString());
+            QToolTip::showText(position, toolTipOf(receiver, text.toString()));
             return true;
         }
     }

@@ -41,7 +41,14 @@ private slots:
     void templateHasItsExactBytes();
     void exportReplacesAnExistingFile();
     void importCopiesTableAndPictures();
-    void importSkipsPicturesItCannotPlace();
+    void importSkipsRowsThatNameNoPicture();
+    void rowsNamingOnePictureCopyTheLast();
+    void picturesAlreadyInPlaceStay_data();
+    void picturesAlreadyInPlaceStay();
+    void pictureThatCannotBeCopiedFailsTheImport_data();
+    void pictureThatCannotBeCopiedFailsTheImport();
+    void laterFailureRestoresReplacedPictures_data();
+    void laterFailureRestoresReplacedPictures();
     void failedImportKeepsTheOldTable_data();
     void failedImportKeepsTheOldTable();
     void unwritableProgramFolderFailsTheImport();
@@ -110,8 +117,7 @@ void TestUpdateDialog::importCopiesTableAndPictures()
                              "Office,H.264,1080P,2048," + m_source->filePath("office.png").toUtf8() + "\n"
                              "\n"
                              "Street,H.265,720P,1024," + m_source->filePath("street.png").toUtf8() + "\n"
-                             "Hall,H.264,720P,900\n"
-                             "Dock,H.264,720P,900,C:\\pics\\dock.png\n";
+                             "Hall,H.264,720P,900\n";
     const QString source = m_source->filePath("Scenes.csv");
     writeFile(source, table);
 
@@ -119,23 +125,19 @@ void TestUpdateDialog::importCopiesTableAndPictures()
     QCOMPARE(readAll(programFile("Scene.csv")), table);
     QCOMPARE(readAll(programFile("ScenePicture/office.png")), QByteArray("office picture"));
     QCOMPARE(readAll(programFile("ScenePicture/street.png")), QByteArray("new street picture"));
-    // A four-field line stays in the table but names no picture; a picture that
-    // cannot be found is skipped without a word.
-    QCOMPARE(QDir(programFile("ScenePicture")).entryList(QDir::Files).size(), 2);
+    // A four-field line stays in the table but names no picture.
+    QCOMPARE(QDir(programFile("ScenePicture")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"office.png", "street.png"}));
 
     // The tables built at the next start offer the imported scenes.
     const DeviceInfoManager nextStart;
-    QCOMPARE(nextStart.sceneNames(), (QStringList{"Office", "Street", "Hall", "Dock"}));
+    QCOMPARE(nextStart.sceneNames(), (QStringList{"Office", "Street", "Hall"}));
     QCOMPARE(nextStart.scenePicturePath("Office", "H.264", "1080P"), programFile("ScenePicture/office.png"));
 }
 
-void TestUpdateDialog::importSkipsPicturesItCannotPlace()
+void TestUpdateDialog::importSkipsRowsThatNameNoPicture()
 {
-    // An existing "picture" that cannot be removed (here a non-empty folder) stays.
-    QVERIFY(QDir(programFile("ScenePicture")).mkpath(QStringLiteral("stuck.png/inside")));
-    writeFile(m_source->filePath("stuck.png"), "new picture");
     const QByteArray table = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n"
-                             "Stuck,H.264,720P,900," + m_source->filePath("stuck.png").toUtf8() + "\n"
                              "NoName,H.264,720P,900," + m_source->path().toUtf8() + "/\n"
                              "Dot,H.264,720P,900," + m_source->path().toUtf8() + "/.\n"
                              "DotDot,H.264,720P,900,..\n";
@@ -143,10 +145,152 @@ void TestUpdateDialog::importSkipsPicturesItCannotPlace()
     writeFile(source, table);
 
     QVERIFY(UpdateDialog::importSceneTable(source));
-    QVERIFY(QFileInfo(programFile("ScenePicture/stuck.png")).isDir());
-    QCOMPARE(QDir(programFile("ScenePicture")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList{"stuck.png"});
-    QVERIFY(QFileInfo::exists(programFile("Scene.csv")));
+    QCOMPARE(QDir(programFile("ScenePicture")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(readAll(programFile("Scene.csv")), table);
+}
+
+void TestUpdateDialog::rowsNamingOnePictureCopyTheLast()
+{
+    QVERIFY(QDir(m_source->path()).mkpath(QStringLiteral("first")));
+    QVERIFY(QDir(m_source->path()).mkpath(QStringLiteral("last")));
+    writeFile(m_source->filePath("first/hall.png"), "first hall picture");
+    writeFile(m_source->filePath("last/hall.png"), "last hall picture");
+    const QByteArray table = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n"
+                             "Hall,H.264,720P,900," + m_source->filePath("first/hall.png").toUtf8() + "\n"
+                             "Hall,H.265,720P,600," + m_source->filePath("last/hall.png").toUtf8() + "\n";
+    const QString source = m_source->filePath("Scenes.csv");
+    writeFile(source, table);
+
+    QVERIFY(UpdateDialog::importSceneTable(source));
+    QCOMPARE(readAll(programFile("ScenePicture/hall.png")), QByteArray("last hall picture"));
+    QCOMPARE(QDir(programFile("ScenePicture")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"hall.png"});
+}
+
+void TestUpdateDialog::picturesAlreadyInPlaceStay_data()
+{
+    QTest::addColumn<QString>("picturePath");
+    QTest::addColumn<bool>("fromProgramFolder");
+
+    // "<program>" stands for the program folder.
+    QTest::newRow("full path into the picture folder") << "<program>/ScenePicture/office.png" << false;
+    QTest::newRow("path relative to the program folder it runs from") << "ScenePicture/office.png" << true;
+    QTest::newRow("full path with a detour") << "<program>/ScenePicture/../ScenePicture/office.png" << false;
+    QTest::newRow("path through a link to the picture folder") << "<program>/pictures/office.png" << false;
+}
+
+// A table whose pictures already are the program's own, such as an edited copy
+// of the shipped table imported from the program's folder: each picture stays
+// as it is, and the pictures of other places are still copied.
+void TestUpdateDialog::picturesAlreadyInPlaceStay()
+{
+    QFETCH(QString, picturePath);
+    QFETCH(bool, fromProgramFolder);
+
+    writeFile(programFile("ScenePicture/office.png"), "office picture");
+    writeFile(m_source->filePath("street.png"), "street picture");
+    QVERIFY(QFile::link(programFile("ScenePicture"), programFile("pictures")));
+    picturePath.replace(QLatin1String("<program>"), m_program->path());
+    const QByteArray table = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n"
+                             "Office,H.264,1080P,2048," + picturePath.toUtf8() + "\n"
+                             "Street,H.265,720P,1024," + m_source->filePath("street.png").toUtf8() + "\n";
+    const QString source = m_source->filePath("Scenes.csv");
+    writeFile(source, table);
+    const QString startFolder = QDir::currentPath();
+    if (fromProgramFolder)
+        QVERIFY(QDir::setCurrent(m_program->path()));
+
+    const bool imported = UpdateDialog::importSceneTable(source);
+    QDir::setCurrent(startFolder);
+
+    QVERIFY(imported);
+    QCOMPARE(readAll(programFile("ScenePicture/office.png")), QByteArray("office picture"));
+    QCOMPARE(readAll(programFile("ScenePicture/street.png")), QByteArray("street picture"));
+    QVERIFY(QFile::remove(programFile("pictures")));
+    QCOMPARE(QDir(programFile("ScenePicture")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{"office.png", "street.png"}));
+    QCOMPARE(readAll(programFile("Scene.csv")), table);
+}
+
+void TestUpdateDialog::pictureThatCannotBeCopiedFailsTheImport_data()
+{
+    QTest::addColumn<QString>("failingPicture");
+    QTest::addColumn<QString>("obstacle");
+
+    QTest::newRow("source below a plain file") << "plain.txt/dock.png" << "";
+    QTest::newRow("source that does not exist") << "missing/dock.png" << "";
+    QTest::newRow("picture folder vanished") << "dock.png" << "no picture folder";
+    QTest::newRow("picture's place taken by a folder") << "dock.png" << "folder in the picture's place";
+}
+
+// One picture that cannot be copied fails the whole import, and the old table
+// and pictures stay as they were; no staged file is left behind.
+void TestUpdateDialog::pictureThatCannotBeCopiedFailsTheImport()
+{
+    QFETCH(QString, failingPicture);
+    QFETCH(QString, obstacle);
+
+    writeFile(programFile("ScenePicture/street.png"), "old street picture");
+    writeFile(m_source->filePath("street.png"), "new street picture");
+    writeFile(m_source->filePath("dock.png"), "dock picture");
+    writeFile(m_source->filePath("plain.txt"), "not a folder");
+    if (obstacle == QLatin1String("no picture folder"))
+        QVERIFY(QDir(programFile("ScenePicture")).removeRecursively());
+    else if (obstacle == QLatin1String("folder in the picture's place"))
+        QVERIFY(QDir(programFile("ScenePicture")).mkpath(QStringLiteral("dock.png/inside")));
+    const QStringList picturesBefore =
+        QDir(programFile("ScenePicture")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QByteArray table = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n"
+                             "Street,H.265,720P,1024," + m_source->filePath("street.png").toUtf8() + "\n"
+                             "Dock,H.264,720P,900," + m_source->filePath(failingPicture).toUtf8() + "\n";
+    const QString source = m_source->filePath("Scenes.csv");
+    writeFile(source, table);
+
+    QVERIFY(!UpdateDialog::importSceneTable(source));
+    QCOMPARE(readAll(programFile("Scene.csv")), kOldTable);
+    QCOMPARE(QDir(programFile("ScenePicture")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), picturesBefore);
+    if (!picturesBefore.isEmpty())
+        QCOMPARE(readAll(programFile("ScenePicture/street.png")), QByteArray("old street picture"));
+    QCOMPARE(QDir(m_program->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Scene.csv"});
+}
+
+void TestUpdateDialog::laterFailureRestoresReplacedPictures_data()
+{
+    QTest::addColumn<QString>("vanishedPlace");
+    QTest::newRow("a picture's place leads into a vanished folder") << "ScenePicture/dock.png";
+    QTest::newRow("the table's place leads into a vanished folder") << "Scene.csv";
+}
+
+// Every picture could be staged, but a place that cannot be written turns up
+// while replacing: what was replaced already is put back as it was.
+void TestUpdateDialog::laterFailureRestoresReplacedPictures()
+{
+    QFETCH(QString, vanishedPlace);
+
+    writeFile(programFile("ScenePicture/street.png"), "old street picture");
+    writeFile(m_source->filePath("street.png"), "new street picture");
+    writeFile(m_source->filePath("office.png"), "office picture");
+    writeFile(m_source->filePath("dock.png"), "dock picture");
+    QFile::remove(programFile(vanishedPlace));
+    QVERIFY(QFile::link(m_source->filePath("gone/" + QFileInfo(vanishedPlace).fileName()), programFile(vanishedPlace)));
+    const QDir::Filters everyEntry = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden;
+    const QStringList picturesBefore = QDir(programFile("ScenePicture")).entryList(everyEntry);
+    const QStringList programFolderBefore = QDir(m_program->path()).entryList(everyEntry);
+    const QByteArray table = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n"
+                             "Street,H.265,720P,1024," + m_source->filePath("street.png").toUtf8() + "\n"
+                             "Office,H.264,1080P,2048," + m_source->filePath("office.png").toUtf8() + "\n"
+                             "Dock,H.264,720P,900," + m_source->filePath("dock.png").toUtf8() + "\n";
+    const QString source = m_source->filePath("Scenes.csv");
+    writeFile(source, table);
+
+    QVERIFY(!UpdateDialog::importSceneTable(source));
+    QCOMPARE(readAll(programFile("ScenePicture/street.png")), QByteArray("old street picture"));
+    QVERIFY(!QFileInfo::exists(programFile("ScenePicture/office.png")));
+    QVERIFY(QFileInfo(programFile(vanishedPlace)).isSymLink());
+    if (vanishedPlace != QLatin1String("Scene.csv"))
+        QCOMPARE(readAll(programFile("Scene.csv")), kOldTable);
+    QCOMPARE(QDir(programFile("ScenePicture")).entryList(everyEntry), picturesBefore);
+    QCOMPARE(QDir(m_program->path()).entryList(everyEntry), programFolderBefore);
 }
 
 void TestUpdateDialog::failedImportKeepsTheOldTable_data()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pantile/widgets/BaseDialog/BaseDialog.h"
 #include "support/DataFolder.h"
 #include "ui/DeviceEditor/DeviceEditor.h"
 
@@ -139,21 +140,25 @@ public:
 };
 
 // Answers the next modal dialog with done(result) as soon as it is open, and
-// remembers that one was open.
+// remembers that one was open and the message it showed.
 class ModalAnswer
 {
 public:
     explicit ModalAnswer(int result)
     {
-        QTimer::singleShot(0, [seen = m_seen, result] {
+        QTimer::singleShot(0, [seen = m_seen, text = m_text, result] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 *seen = true;
+                if (auto* message = qobject_cast<aptui::BaseDialog*>(dialog))
+                    *text = message->defaultText();
                 dialog->done(result);
             }
         });
     }
     bool seen() const { return *m_seen; }
+    QString text() const { return *m_text; }
 
 private:
     std::shared_ptr<bool> m_seen = std::make_shared<bool>(false);
+    std::shared_ptr<QString> m_text = std::make_shared<QString>();
 };

@@ -36,6 +36,23 @@ void replaceText(QLineEdit* edit, const QString& text)
         QTest::keyClicks(edit, text);
 }
 
+const QString kEmptyRateHint = QStringLiteral("The rate field is empty. Enter a rate in kbps before adding.");
+const QString kNoNumberHint =
+    QStringLiteral("The rate field does not hold a whole number of kbps. Enter a rate from 0 to 204800.");
+const QString kSceneRateHint = QStringLiteral(
+    "The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.");
+
+// The locale that the editor's fields take when they are made, for the life of the object.
+class DefaultLocale
+{
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_previous); }
+
+private:
+    QLocale m_previous;
+};
+
 // Records what the editor emits, in order.
 class EditorLog : public QObject
 {
@@ -133,6 +150,10 @@ private slots:
     void missingSceneRow_data();
     void missingSceneRow();
     void typedRateAfterMissingSceneRowIsAdded();
+    void typedRateWithGroupSeparators_data();
+    void typedRateWithGroupSeparators();
+    void refusedRateSaysWhatIsWrong_data();
+    void refusedRateSaysWhatIsWrong();
     void withoutScenesOnlyFixedRate_data();
     void withoutScenesOnlyFixedRate();
     void spreadToggle_data();
@@ -503,6 +524,7 @@ void TestDeviceEditor::missingSceneRow()
     shown.add();
 
     QVERIFY(hint.seen());
+    QCOMPARE(hint.text(), kSceneRateHint);
     QCOMPARE(log.events, QStringList());
     shown.chooseFixedRate();
     shown.add();
@@ -526,6 +548,103 @@ void TestDeviceEditor::typedRateAfterMissingSceneRowIsAdded()
     QCOMPARE(log.added.size(), 1);
     QCOMPARE(log.added.first().bitRate, 700.0);
     QCOMPARE(log.added.first().scenceName, QStringLiteral("Office"));
+}
+
+void TestDeviceEditor::typedRateWithGroupSeparators_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("expectedRate");
+
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("English thousands in fixed rate") << english << QStringList{} << "2,000" << 2000.0;
+    QTest::newRow("English thousands in scene rate") << english << QStringList{"VarRate"} << "12,800" << 12800.0;
+    QTest::newRow("Chinese thousands at the maximum") << QLocale(QLocale::Chinese, QLocale::China) << QStringList{}
+                                                      << "204,800" << 204800.0;
+    QTest::newRow("German thousands are dots") << QLocale(QLocale::German, QLocale::Germany) << QStringList{} << "2.000"
+                                               << 2000.0;
+}
+
+// What the rate field accepts, it reads the same way: a group separator of the
+// locale neither turns the rate into 0 nor cuts it short.
+void TestDeviceEditor::typedRateWithGroupSeparators()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, typed);
+    QFETCH(double, expectedRate);
+
+    EditorDataFolder folder;
+    folder.writeTables();
+    const DefaultLocale usedLocale(locale);
+    ShownEditor shown;
+    EditorLog log(shown.editor);
+    shown.perform(actions);
+
+    replaceText(shown.widget<QLineEdit>("m_lineEditScenceRecommandRate"), typed);
+    QCOMPARE(shown.rate(), typed);
+    const ModalAnswer refusal(0);
+    shown.add();
+
+    QVERIFY(!refusal.seen());
+    QCOMPARE(log.added.size(), 1);
+    QCOMPARE(log.added.first().bitRate, expectedRate);
+}
+
+void TestDeviceEditor::refusedRateSaysWhatIsWrong_data()
+{
+    QTest::addColumn<bool>("sceneRowGone");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QString>("expectedHint");
+
+    QTest::newRow("emptied in fixed rate") << false << QStringList{} << QStringList{"type:"} << kEmptyRateHint;
+    QTest::newRow("emptied in scene rate") << false << QStringList{"VarRate"} << QStringList{"type:"} << kEmptyRateHint;
+    QTest::newRow("scene without a rate, typed and emptied by the user")
+        << true << QStringList{"VarRate"} << QStringList{"type:7", "type:"} << kEmptyRateHint;
+    QTest::newRow("scene without a rate, left as the editor emptied it")
+        << true << QStringList{"VarRate"} << QStringList{} << kSceneRateHint;
+    QTest::newRow("words in fixed rate") << false << QStringList{} << QStringList{"set:fast"} << kNoNumberHint;
+    QTest::newRow("fraction in scene rate") << false << QStringList{"VarRate"} << QStringList{"set:12.5"} << kNoNumberHint;
+    QTest::newRow("negative rate") << false << QStringList{} << QStringList{"set:-1"} << kNoNumberHint;
+}
+
+// A rate field without a usable rate refuses the add in both modes and says
+// why; no group number is used up by the refusal.
+void TestDeviceEditor::refusedRateSaysWhatIsWrong()
+{
+    QFETCH(bool, sceneRowGone);
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, edits);
+    QFETCH(QString, expectedHint);
+
+    EditorDataFolder folder;
+    folder.writeTables();
+    ShownEditor shown;
+    EditorLog log(shown.editor);
+    if (sceneRowGone)
+        folder.writeScenes(EditorDataFolder::streetRows());
+    shown.perform(actions);
+    // "type:<text>" as the user types it, "set:<text>" as a program sets it.
+    for (const QString& edit : qAsConst(edits)) {
+        const QString text = edit.section(QLatin1Char(':'), 1);
+        if (edit.startsWith(QLatin1String("type:")))
+            replaceText(shown.widget<QLineEdit>("m_lineEditScenceRecommandRate"), text);
+        else
+            shown.editor.onSetScenceRecommandRateText(text);
+    }
+
+    const ModalAnswer hint(1);
+    shown.add();
+
+    QVERIFY(hint.seen());
+    QCOMPARE(hint.text(), expectedHint);
+    QCOMPARE(log.events, QStringList());
+    replaceText(shown.widget<QLineEdit>("m_lineEditScenceRecommandRate"), QStringLiteral("700"));
+    shown.add();
+    QCOMPARE(log.added.size(), 1);
+    QCOMPARE(log.added.first().channelGroupNumber, 1);
 }
 
 void TestDeviceEditor::withoutScenesOnlyFixedRate_data()

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "support/ShownText.h"
 #include "ui/ScenceSelector/ScenceSelector.h"
 
 #include <QLabel>
@@ -82,6 +83,8 @@ class TestScenceSelector : public QObject
 private slots:
     void buttonsAndStartHighlight_data();
     void buttonsAndStartHighlight();
+    void sceneNamesShownAsTyped_data();
+    void sceneNamesShownAsTyped();
     void replacingScenesDropsTheOldButtons();
     void clicksMoveHighlight_data();
     void clicksMoveHighlight();
@@ -122,6 +125,27 @@ void TestScenceSelector::buttonsAndStartHighlight()
     QCOMPARE(checkable(shown), expectedHighlight);
     for (const ScenceButton* button : shown)
         QCOMPARE(button->toolTip(), button->text());
+}
+
+void TestScenceSelector::sceneNamesShownAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("heading tag") << "<h1>Lobby";
+    QTest::newRow("picture tag") << "<img src=\"/etc/hostname\">";
+    QTest::newRow("bold tag and an entity") << "<b>Hall</b> &amp; Yard";
+}
+
+// A scene name of the scene table reads as written on its button and in its tool tip.
+void TestScenceSelector::sceneNamesShownAsTyped()
+{
+    QFETCH(QString, name);
+    ScenceSelector selector;
+    selector.setScenceData(scences({{0, name}}));
+
+    const ScenceButton* button = buttons(selector).value(0);
+    QVERIFY(button);
+    QCOMPARE(button->text(), name);
+    QCOMPARE(shownToolTip(button->toolTip()), name);
 }
 
 void TestScenceSelector::replacingScenesDropsTheOldButtons()

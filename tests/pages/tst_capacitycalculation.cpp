@@ -50,6 +50,8 @@ private slots:
     void clearsAfterConfirmation();
     void showsBothProposals_data();
     void showsBothProposals();
+    void noteTellsWhenNoSettingFits_data();
+    void noteTellsWhenNoSettingFits();
     void addedGroupReachesTheSummary();
 };
 
@@ -219,6 +221,49 @@ void TestCapacityCalculation::showsBothProposals()
 
     QCOMPARE(proposalOf(page, "resolutionPage"), byResolution);
     QCOMPARE(proposalOf(page, "frameRatePage"), byFrameRate);
+}
+
+void TestCapacityCalculation::noteTellsWhenNoSettingFits_data()
+{
+    QTest::addColumn<QList<CodeParameter>>("settingsInTurn");
+    QTest::addColumn<bool>("noteShown");
+
+    CodeParameter dvrSubStream = linkOf(10, 1);
+    dvrSubStream.deviceType = 1;
+    dvrSubStream.streamType = 1;
+    CodeParameter otherEncoding = linkOf(10, 1);
+    otherEncoding.encodingType = "H.265";
+
+    QTest::newRow("no streams") << QList<CodeParameter>{linkOf(10, 0)} << true;
+    QTest::newRow("link too small for the smallest setting") << QList<CodeParameter>{linkOf(0.5, 4)} << true;
+    QTest::newRow("DVR sub stream beyond a short table") << QList<CodeParameter>{dvrSubStream} << true;
+    QTest::newRow("encoding without a table") << QList<CodeParameter>{otherEncoding} << true;
+    QTest::newRow("a proposal found") << QList<CodeParameter>{linkOf(10, 2)} << false;
+    QTest::newRow("a proposal after a link that fitted nothing")
+        << QList<CodeParameter>{linkOf(10, 0), linkOf(4, 1)} << false;
+}
+
+// The figures stay "0" when nothing fits; a note beside them says why.
+void TestCapacityCalculation::noteTellsWhenNoSettingFits()
+{
+    QFETCH(QList<CodeParameter>, settingsInTurn);
+    QFETCH(bool, noteShown);
+
+    CapacityCalculation page;
+    for (const CodeParameter& settings : qAsConst(settingsInTurn))
+        page.onCalculationCodeParameter(settings);
+
+    for (const char* pageName : {"resolutionPage", "frameRatePage"}) {
+        auto* note = page.findChild<EncodeingPage*>(pageName)->findChild<QLabel*>("noFitLabel");
+        QVERIFY2(note, pageName);
+        QCOMPARE(note->textFormat(), Qt::PlainText);
+        QCOMPARE(note->text(), QStringLiteral("No setting fits this link."));
+        QCOMPARE(!note->isHidden(), noteShown);
+    }
+    if (noteShown) {
+        QCOMPARE(proposalOf(page, "resolutionPage"), (QStringList{"0", "0", "0"}));
+        QCOMPARE(proposalOf(page, "frameRatePage"), (QStringList{"0", "0", "0"}));
+    }
 }
 
 void TestCapacityCalculation::addedGroupReachesTheSummary()

@@ -1,6 +1,7 @@
 #include "ui/DeviceItemWidget/DeviceItemWidget.h"
 
 #include "PagesTestSupport.h"
+#include "support/ShownText.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -49,6 +50,8 @@ private slots:
     void narrowCardKeepsItsDetailsInside();
     void deleteButtonReportsCardAndGroup();
     void newFrameRateShowsWholeKbpsAndKeepsTheFraction();
+    void showsTextsAsTyped_data();
+    void showsTextsAsTyped();
 };
 
 void TestDeviceItemWidget::showsTheGroup_data()
@@ -239,6 +242,61 @@ void TestDeviceItemWidget::newFrameRateShowsWholeKbpsAndKeepsTheFraction()
     QCOMPARE(label(card, "m_labelDeviceResolution")->toolTip(), QStringLiteral("Frame Rate : 30"));
     QCOMPARE(card.deviceItem().frameRate, QStringLiteral("30"));
     QCOMPARE(card.deviceItem().bitRate, 1966.08);
+}
+
+void TestDeviceItemWidget::showsTextsAsTyped_data()
+{
+    QTest::addColumn<StructDeviceItem>("item");
+    QTest::addColumn<QString>("newFrameRate");
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QString>("expected");
+
+    StructDeviceItem heading = fixedRateGroup(QStringLiteral("IPC"), 1, 1, 2048);
+    heading.channelName = QStringLiteral("<h1>Lobby(1)");
+    QTest::newRow("heading tag in the channel name")
+        << heading << QString() << "m_labelChannelGroupName" << "<h1>Lobby(1)";
+
+    StructDeviceItem picture = fixedRateGroup(QStringLiteral("IPC"), 1, 1, 2048);
+    picture.channelName = QStringLiteral("<img src=\"/etc/hostname\">(2)");
+    QTest::newRow("picture tag in the channel name")
+        << picture << QString() << "m_labelChannelGroupName" << "<img src=\"/etc/hostname\">(2)";
+
+    StructDeviceItem scene = fixedRateGroup(QStringLiteral("DVR"), 1, 1, 900);
+    scene.frameRate.clear();
+    scene.scenceName = QStringLiteral("<b>Hall</b> &amp; <i>Yard</i>");
+    QTest::newRow("markup in a scene name")
+        << scene << QString() << "m_labelScenceName" << "Scene Type : <b>Hall</b> &amp; <i>Yard</i>";
+
+    StructDeviceItem resolution = fixedRateGroup(QStringLiteral("IPC"), 1, 1, 2048);
+    resolution.resolution = QStringLiteral("<font size=7>4K</font>");
+    QTest::newRow("markup in a resolution")
+        << resolution << QString() << "m_labelEncodeType" << "Resolution : <font size=7>4K</font>";
+
+    QTest::newRow("markup in a frame rate of another video standard")
+        << fixedRateGroup(QStringLiteral("IPC"), 1, 1, 2048) << "<u>30</u>" << "m_labelDeviceResolution"
+        << "Frame Rate : <u>30</u>";
+}
+
+// Names and table texts are shown exactly as they were typed, in the labels and
+// in their tool tips, however much they look like markup.
+void TestDeviceItemWidget::showsTextsAsTyped()
+{
+    QFETCH(StructDeviceItem, item);
+    QFETCH(QString, newFrameRate);
+    QFETCH(QString, labelName);
+    QFETCH(QString, expected);
+
+    DeviceItemWidget card(nullptr, item);
+    if (!newFrameRate.isEmpty())
+        card.setFrameRateAndBitRate(newFrameRate, 2048);
+
+    QCOMPARE(shownText(label(card, labelName)), expected);
+    for (const QString& name : kDetailLabels + QStringList{"m_labelChannelGroupName"}) {
+        const QLabel* shown = label(card, name);
+        QCOMPARE(shownText(shown), shown->text());
+        if (!shown->toolTip().isEmpty() && name != QLatin1String("streamCountsLabel"))
+            QCOMPARE(shownToolTip(shown->toolTip()), shown->text());
+    }
 }
 
 QTEST_MAIN(TestDeviceItemWidget)

@@ -3,6 +3,7 @@
 #include "PagesTestSupport.h"
 
 #include <QLabel>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -43,6 +44,31 @@ QLabel* label(const EncodeingPage& page, const char* name)
     return page.findChild<QLabel*>(name);
 }
 
+// Collects the warnings of Qt and the program while it lives.
+class WarningLog
+{
+public:
+    WarningLog() { m_previous = qInstallMessageHandler(&WarningLog::record); }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_warnings.clear();
+    }
+    QStringList warnings() const { return s_warnings; }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type == QtWarningMsg)
+            s_warnings.append(message);
+    }
+
+    static QStringList s_warnings;
+    QtMessageHandler m_previous;
+};
+
+QStringList WarningLog::s_warnings;
+
 } // namespace
 
 class TestEncodeingPage : public QObject
@@ -57,6 +83,10 @@ private slots:
     void sizesFollowHeightAndEmphasis();
     void titleNamesTheResult_data();
     void titleNamesTheResult();
+    void textsAreShownAsWritten_data();
+    void textsAreShownAsWritten();
+    void noFontSizeWarningBeforeThePageHasAHeight_data();
+    void noFontSizeWarningBeforeThePageHasAHeight();
 };
 
 void TestEncodeingPage::rendersResolution_data()
@@ -184,6 +214,85 @@ void TestEncodeingPage::titleNamesTheResult()
 
     QCOMPARE(page.title(), title);
     QCOMPARE(shownLines(label(page, "titleLabel")), QStringList{shown});
+}
+
+void TestEncodeingPage::textsAreShownAsWritten_data()
+{
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("heading tag in a resolution")
+        << "resolutionLabel" << "<h1>4K</h1>x2160" << QStringList{"<h1>4K</h1>×2160", "Resolution"};
+    QTest::newRow("bold tag before a size in brackets")
+        << "resolutionLabel" << "<b>1080P</b>(1920x1080)" << QStringList{"<b>1080P</b>", "(1920×1080)", "Resolution"};
+    QTest::newRow("line break tag before a bracket")
+        << "resolutionLabel" << "720P<br/>(HD)" << QStringList{"720P<br/>(HD)", "Resolution"};
+    QTest::newRow("entity in a resolution") << "resolutionLabel" << "A&amp;Bx2" << QStringList{"A&amp;B×2", "Resolution"};
+    QTest::newRow("picture tag in a frame rate")
+        << "frameRateLabel" << "<img src=\"/etc/hostname\">25" << QStringList{"<img src=\"/etc/hostname\">25", "Frame Rate"};
+    QTest::newRow("placeholder of the template in a bit rate")
+        << "bitRateLabel" << "%section%" << QStringList{"%section%", "Bit Rate (kbps)"};
+    QTest::newRow("italic tag in a title")
+        << "titleLabel" << "<i>Resolution</i>" << QStringList{"<i>Resolution</i> Priority Calculate Result 2"};
+}
+
+// Texts of the tables and of the search are put into the page's rich-text
+// templates; they read exactly as written, whatever they hold.
+void TestEncodeingPage::textsAreShownAsWritten()
+{
+    QFETCH(QString, labelName);
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+
+    EncodeingPage page;
+    if (labelName == QLatin1String("titleLabel"))
+        page.setTitle(text);
+    else if (labelName == QLatin1String("resolutionLabel"))
+        page.setResolution(text);
+    else if (labelName == QLatin1String("frameRateLabel"))
+        page.setFrameRate(text);
+    else
+        page.setBitRate(text);
+
+    QCOMPARE(shownLines(label(page, qPrintable(labelName))), lines);
+}
+
+void TestEncodeingPage::noFontSizeWarningBeforeThePageHasAHeight_data()
+{
+    QTest::addColumn<int>("prefer");
+    QTest::addColumn<QString>("resolution");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("resolution page, never resized") << int(ResolutionSection) << "720P" << 0;
+    QTest::newRow("frame-rate page, never resized") << int(FrameRateSection) << "720P" << 0;
+    QTest::newRow("size in brackets, never resized") << int(ResolutionSection) << "1080P(1920x1080)" << 0;
+    // 18 pixels give the large sizes 1 and the small ones 0.
+    QTest::newRow("too low for the small sizes") << int(BitRateSection) << "1080P(1920x1080)" << 18;
+}
+
+// The capacity view builds and fills its pages before they have a height. Their
+// labels are laid out all the same, and no font may be asked for 0 pixels.
+void TestEncodeingPage::noFontSizeWarningBeforeThePageHasAHeight()
+{
+    QFETCH(int, prefer);
+    QFETCH(QString, resolution);
+    QFETCH(int, height);
+
+    WarningLog log;
+    EncodeingPage page(nullptr, prefer);
+    page.setTitle(QStringLiteral("Resolution"));
+    page.setPrefer(static_cast<ValuePreferSection>(prefer));
+    page.setAllInformation(resolution, QStringLiteral("25"), QStringLiteral("2048"));
+    if (height > 0) {
+        QResizeEvent resize(QSize(663, height), page.size());
+        QCoreApplication::sendEvent(&page, &resize);
+    }
+    for (const char* name : {"titleLabel", "resolutionLabel", "frameRateLabel", "bitRateLabel"})
+        label(page, name)->sizeHint();
+
+    QCOMPARE(log.warnings(), QStringList());
+    QCOMPARE(shownLines(label(page, "frameRateLabel")), (QStringList{"25", "Frame Rate"}));
 }
 
 QTEST_MAIN(TestEncodeingPage)

@@ -9,6 +9,11 @@
 
 namespace {
 const QString kSkins = QStringLiteral(BWC_TEST_BINARY_DIR "/fixtures/skins");
+const QString kProgramSkin = QStringLiteral(BWC_STAGE_DIR "/plugins/skins/libCommonSkin.so");
+// One picture and one style sheet that the program's skin carries.
+const QStringList kProgramSkinResources = {
+    QStringLiteral(":/CommonSkin/BandwidthCalculator/Images/BandwidthCalculator/BandwidthCalculator.png"),
+    QStringLiteral(":/AppSkin/Qss/BandwidthCalculator/BandwidthCalculator.qss")};
 
 QString pluginPath(const QString& folder, const QString& name)
 {
@@ -37,6 +42,9 @@ private slots:
     void loadedPluginIsFoundAgain();
     void lowerCaseSkinNameDoesNotMatch();
     void nullOrEmptyNameFindsNothing();
+    void skinNotChosenLeavesNoResourceBehind_data();
+    void skinNotChosenLeavesNoResourceBehind();
+    void chosenSkinKeepsItsResources();
     void styleSheetsFollowTheToolkitsWithoutItsMacSheet();
     void fonts_data();
     void fonts();
@@ -72,6 +80,40 @@ void TestAppearance::nullOrEmptyNameFindsNothing()
     QCOMPARE(apt::loadSkinPlugin(QString(), kSkins + QStringLiteral("/two")), QString());
     QCOMPARE(apt::loadSkinPlugin(QStringLiteral(""), kSkins + QStringLiteral("/two")), QString());
     QCOMPARE(apt::loadSkinPlugin(QStringLiteral("CommonSkin"), kSkins + QStringLiteral("/missing")), QString());
+}
+
+void TestAppearance::skinNotChosenLeavesNoResourceBehind_data()
+{
+    QTest::addColumn<QString>("skinName");
+    QTest::newRow("a skin that is not installed") << "OtherSkin";
+    QTest::newRow("the skin's name in lower case") << "commonskin";
+    QTest::newRow("an empty name") << "";
+}
+
+// The program's skin, searched for another skin's name: it is loaded to be asked,
+// and no picture or style sheet of it may stay readable afterwards.
+void TestAppearance::skinNotChosenLeavesNoResourceBehind()
+{
+    QFETCH(QString, skinName);
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(kProgramSkin, folder.filePath(QStringLiteral("libCommonSkin.so"))));
+
+    QCOMPARE(apt::loadSkinPlugin(skinName, folder.path()), QString());
+
+    for (const QString& resource : kProgramSkinResources)
+        QVERIFY2(!QFile(resource).open(QIODevice::ReadOnly), qPrintable(resource));
+}
+
+void TestAppearance::chosenSkinKeepsItsResources()
+{
+    QTemporaryDir folder;
+    const QString plugin = folder.filePath(QStringLiteral("libCommonSkin.so"));
+    QVERIFY(QFile::copy(kProgramSkin, plugin));
+
+    QCOMPARE(apt::loadSkinPlugin(QStringLiteral("CommonSkin"), folder.path()), plugin);
+
+    for (const QString& resource : kProgramSkinResources)
+        QVERIFY2(QFile(resource).open(QIODevice::ReadOnly), qPrintable(resource));
 }
 
 void TestAppearance::styleSheetsFollowTheToolkitsWithoutItsMacSheet()

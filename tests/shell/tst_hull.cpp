@@ -4,7 +4,9 @@
 #include "Pantile/widgets/BaseDialog/BaseDialog.h"
 #include "ToolApplicationHull.h"
 #include "support/ModalAnswer.h"
+#include "support/ShownText.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
@@ -59,6 +61,8 @@ private slots:
     void displayCheck();
     void toolTipShowsTheReceiversText_data();
     void toolTipShowsTheReceiversText();
+    void toolTipShowsPlainTextsAsWritten_data();
+    void toolTipShowsPlainTextsAsWritten();
     void applicationFontChangeIsSwallowed();
     void exceptionFromAHandlerIsCaught();
 
@@ -209,6 +213,48 @@ void TestHull::toolTipShowsTheReceiversText()
         QVERIFY(QToolTip::text() != QLatin1String("OK"));
     else
         QCOMPARE(QToolTip::text(), shown);
+}
+
+void TestHull::toolTipShowsPlainTextsAsWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain-text label with a heading tag") << "plain label" << "<h1>Lobby(1)" << "<h1>Lobby(1)";
+    QTest::newRow("button with a picture tag") << "button" << "<img src=\"/etc/hostname\">" << "<img src=\"/etc/hostname\">";
+    QTest::newRow("combo box with a bold tag") << "combo box" << "<b>Fiber</b>" << "<b>Fiber</b>";
+    QTest::newRow("rich-text label keeps its markup") << "rich label" << "<b>54</b> fps" << "54 fps";
+}
+
+// The tool tip shows the receiver's text the way the receiver itself shows it:
+// only a label that shows rich text has it rendered.
+void TestHull::toolTipShowsPlainTextsAsWritten()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    QScopedPointer<QWidget> widget;
+    if (kind == QLatin1String("button")) {
+        widget.reset(new QPushButton(text));
+    } else if (kind == QLatin1String("combo box")) {
+        auto* combo = new QComboBox;
+        combo->addItem(text);
+        widget.reset(combo);
+    } else {
+        auto* label = new QLabel(text);
+        label->setTextFormat(kind == QLatin1String("plain label") ? Qt::PlainText : Qt::AutoText);
+        widget.reset(label);
+    }
+    widget->setToolTip(QString(""));
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget.data()));
+
+    QToolTip::hideText();
+    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    hull()->notify(widget.data(), &event);
+    QCOMPARE(shownToolTip(QToolTip::text()), shown);
 }
 
 void TestHull::applicationFontChangeIsSwallowed()

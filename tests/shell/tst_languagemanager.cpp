@@ -1,6 +1,7 @@
 #include "ConfigureManager.h"
 #include "LanaguageManager.h"
 #include "Pantile/core/TargetPath.h"
+#include "ToolApplicationHull.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,12 @@ private slots:
     void initTestCase();
     void translators_data();
     void translators();
+    void otherLanguageNumbersPassThroughTheHull_data();
+    void otherLanguageNumbersPassThroughTheHull();
 
 private:
+    void writeSetup(const QString& translator);
+
     QTemporaryDir m_programFolder;
 };
 
@@ -68,15 +73,7 @@ void TestLanguageManager::translators()
     QFETCH(QStringList, answers);
     QFETCH(QLocale, locale);
 
-    const QString setup = m_programFolder.filePath(QStringLiteral("setup.xml"));
-    QFile file(setup);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    if (!translator.isNull())
-        file.write(QStringLiteral("<Setup><Translator><Value>%1</Value></Translator></Setup>").arg(translator).toUtf8());
-    else
-        file.write("<Setup/>");
-    file.close();
-    ConfigureManager::instance()->load(setup);
+    writeSetup(translator);
 
     LanaguageManager* languages = LanaguageManager::instance();
     languages->load(QStringLiteral("BandwidthCalculator"));
@@ -90,6 +87,43 @@ void TestLanguageManager::translators()
     for (int index = 0; index < probes.size(); ++index)
         QCOMPARE(QCoreApplication::translate("OrderProbe", qPrintable(probes.at(index))), answers.at(index));
     QCOMPARE(languages->locale(), locale);
+}
+
+void TestLanguageManager::otherLanguageNumbersPassThroughTheHull_data()
+{
+    QTest::addColumn<QString>("translator");
+    QTest::addColumn<unsigned>("language");
+
+    QTest::newRow("2, inside the range of the named numbers") << "2" << 2u;
+    QTest::newRow("15, the last value the named numbers' bits can hold") << "15" << 15u;
+    QTest::newRow("16, the first value beyond them") << "16" << 16u;
+    QTest::newRow("100, far beyond them") << "100" << 100u;
+}
+
+// The language number is read as it stands; numbers without a name of their own
+// load no translations but come back from the hull unchanged.
+void TestLanguageManager::otherLanguageNumbersPassThroughTheHull()
+{
+    QFETCH(QString, translator);
+    QFETCH(unsigned, language);
+
+    writeSetup(translator);
+    LanaguageManager::instance()->load(QStringLiteral("BandwidthCalculator"));
+
+    QCOMPARE(apt::ToolApplicationHull::instance()->language(), static_cast<apt::ToolApplicationHull::Language>(language));
+}
+
+void TestLanguageManager::writeSetup(const QString& translator)
+{
+    const QString setup = m_programFolder.filePath(QStringLiteral("setup.xml"));
+    QFile file(setup);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (!translator.isNull())
+        file.write(QStringLiteral("<Setup><Translator><Value>%1</Value></Translator></Setup>").arg(translator).toUtf8());
+    else
+        file.write("<Setup/>");
+    file.close();
+    ConfigureManager::instance()->load(setup);
 }
 
 QTEST_GUILESS_MAIN(TestLanguageManager)

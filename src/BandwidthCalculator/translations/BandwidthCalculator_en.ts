@@ -209,7 +209,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="263"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="264"/>
         <source>Recommend Rate :</source>
         <translation type="unfinished"></translation>
     </message>
@@ -293,59 +293,69 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="402"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="421"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="402"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="409"/>
+        <source>The rate field does not hold a whole number of kbps. Enter a rate from 0 to 204800.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="411"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="412"/>
+        <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DeviceItemWidget</name>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="63"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="69"/>
         <source>Stream Counts : %1 x %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="64"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="70"/>
         <source>Stream Counts : %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="77"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="105"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="83"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="111"/>
         <source>Frame Rate : %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="79"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="104"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="85"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="110"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="106"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="113"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="112"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="119"/>
         <source>Resolution : %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="107"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="115"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="113"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="121"/>
         <source>Encode Type : %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="112"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="118"/>
         <source>Variable Rate : %1 kbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="116"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="122"/>
         <source>Scene Type : %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -358,29 +368,34 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="129"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.ui" line="22"/>
+        <source>No setting fits this link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="123"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="158"/>
         <source>Frame Rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="123"/>
         <source> Priority Calculate Result 1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="123"/>
         <source> Priority Calculate Result 2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="118"/>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="120"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="147"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="149"/>
         <source>Resolution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="136"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="165"/>
         <source>Bit Rate (kbps)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -426,7 +441,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="129"/>
+        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="130"/>
         <source>Get Picture Failure</source>
         <translation type="unfinished"></translation>
     </message>
@@ -462,55 +477,55 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="60"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="156"/>
         <source>Update Data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="83"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="179"/>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="84"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="180"/>
         <source>Hospital,H.265,720P,1204,D:\scene\hospital1.png
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="85"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="181"/>
         <source>Hospital,H.264,1080P,2048,D:\scene\hospital2.png
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="118"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="212"/>
         <source>Save File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="130"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="224"/>
         <source>Open File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="144"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="238"/>
         <source>Export Success.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="144"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="238"/>
         <source>Export Failure.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="146"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="240"/>
         <source>Import Success, Restart Software to Work.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="146"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="240"/>
         <source>Import Failure.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -209,7 +209,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="263"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="264"/>
         <source>Recommend Rate :</source>
         <translation>推荐码率：</translation>
     </message>
@@ -293,59 +293,69 @@
         <translation>子码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="402"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="421"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="402"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="409"/>
+        <source>The rate field does not hold a whole number of kbps. Enter a rate from 0 to 204800.</source>
+        <translation>码率栏中不是以 kbps 为单位的整数。请输入 0 到 204800 之间的码率。</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="411"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation>该场景没有此编码类型和分辨率的推荐码率。请输入码率，或选择其他分辨率。</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="412"/>
+        <source>The rate field is empty. Enter a rate in kbps before adding.</source>
+        <translation>码率栏为空。请先输入以 kbps 为单位的码率，再添加。</translation>
     </message>
 </context>
 <context>
     <name>DeviceItemWidget</name>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="63"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="69"/>
         <source>Stream Counts : %1 x %2</source>
         <translation>码流数量：%1 x %2</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="64"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="70"/>
         <source>Stream Counts : %1</source>
         <translation>码流数量：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="77"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="105"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="83"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="111"/>
         <source>Frame Rate : %1</source>
         <translation>帧率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="79"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="104"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="85"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="110"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation>固定码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="106"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="113"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="112"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="119"/>
         <source>Resolution : %1</source>
         <translation>分辨率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="107"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="115"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="113"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="121"/>
         <source>Encode Type : %1</source>
         <translation>编码类型：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="112"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="118"/>
         <source>Variable Rate : %1 kbps</source>
         <translation>可变码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="116"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="122"/>
         <source>Scene Type : %1</source>
         <translation>场景类型：%1</translation>
     </message>
@@ -358,29 +368,34 @@
         <translation>编码参数页</translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="129"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.ui" line="22"/>
+        <source>No setting fits this link.</source>
+        <translation>没有适合此链路的设置。</translation>
+    </message>
+    <message>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="123"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="158"/>
         <source>Frame Rate</source>
         <translation>帧率</translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="123"/>
         <source> Priority Calculate Result 1</source>
         <translation> 优先计算结果 1</translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="94"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="123"/>
         <source> Priority Calculate Result 2</source>
         <translation> 优先计算结果 2</translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="118"/>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="120"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="147"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="149"/>
         <source>Resolution</source>
         <translation>分辨率</translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="136"/>
+        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="165"/>
         <source>Bit Rate (kbps)</source>
         <translation>码率（kbps）</translation>
     </message>
@@ -426,7 +441,7 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;获取图片失败&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="129"/>
+        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="130"/>
         <source>Get Picture Failure</source>
         <translation>获取图片失败</translation>
     </message>
@@ -462,58 +477,58 @@
         <translation>导入模板</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="60"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="156"/>
         <source>Update Data</source>
         <translation>更新数据</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="83"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="179"/>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </source>
         <translation>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="84"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="180"/>
         <source>Hospital,H.265,720P,1204,D:\scene\hospital1.png
 </source>
         <translation>Hospital,H.265,720P,1204,D:\scene\hospital1.png
 </translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="85"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="181"/>
         <source>Hospital,H.264,1080P,2048,D:\scene\hospital2.png
 </source>
         <translation>Hospital,H.264,1080P,2048,D:\scene\hospital2.png
 </translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="118"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="212"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="130"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="224"/>
         <source>Open File</source>
         <translation>打开文件</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="144"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="238"/>
         <source>Export Success.</source>
         <translation>导出成功。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="144"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="238"/>
         <source>Export Failure.</source>
         <translation>导出失败。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="146"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="240"/>
         <source>Import Success, Restart Software to Work.</source>
         <translation>导入成功，重启软件后生效。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="146"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="240"/>
         <source>Import Failure.</source>
         <translation>导入失败。</translation>
     </message>

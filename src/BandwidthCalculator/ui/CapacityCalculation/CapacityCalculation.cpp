@@ -98,10 +98,12 @@ void CapacityCalculation::showProposal(EncodeingPage* page, ProposalSearch searc
     QString resolution = kNoProposal;
     QString frameRate = kNoProposal;
     QString bitRate = kNoProposal;
-    if ((m_calculator.*search)(resolution, frameRate, codeParameter)) {
+    const bool found = (m_calculator.*search)(resolution, frameRate, codeParameter);
+    if (found) {
         const double rate = m_calculator.bitrate(codeParameter.deviceType, resolution, frameRate.toDouble());
         bitRate = QString::number(static_cast<qint64>(rate));
     }
     page->setAllInformation(resolution, frameRate, bitRate);
+    page->showNoFitNote(!found);
 }
 

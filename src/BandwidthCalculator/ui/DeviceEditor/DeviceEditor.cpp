@@ -212,6 +212,7 @@ void DeviceEditor::onSetDeviceResolutions(QMap<int, QString> deviceTypes)
 void DeviceEditor::onSetScenceRecommandRateText(QString rate)
 {
     ui->m_lineEditScenceRecommandRate->setText(rate);
+    m_scenceRateMissing = false;
 }
 
 void DeviceEditor::onRateSelected()
@@ -369,17 +370,18 @@ void DeviceEditor::showScencePictureAndRate(const QString& scene)
     // changed on disk after the lists were filled): show no rate rather than -1.
     const int rate = m_deviceInfoManager->sceneBitrate(scene, encoding, resolution);
     onSetScenceRecommandRateText(rate < 0 ? QString() : QString::number(rate));
+    m_scenceRateMissing = rate < 0;
 }
 
 void DeviceEditor::onBtnAddDeviceClicked()
 {
     bool isNumber = false;
-    const double bitRate = ui->m_lineEditScenceRecommandRate->text().toDouble(&isNumber);
+    const int bitRate = typedRate(&isNumber);
     if (refuseAddWithoutRate(isNumber, bitRate))
         return;
 
     StructDeviceItem item;
-    item.bitRate = isNumber ? bitRate : 0.0;
+    item.bitRate = bitRate;
     item.channelCount = ui->channelCountsEdit->text().toInt();
     item.streamCount = ui->streamCountsEdit->text().toInt();
     item.encodingType = ui->m_comboxEncodingType->currentText();
@@ -401,15 +403,31 @@ void DeviceEditor::onBtnAddDeviceClicked()
     emit signalAddDevice(item);
 }
 
-// A scene-rate group needs a rate: the edit is empty when the scene table had
-// none for the choice, and the user has to type one before adding.
+// The edit accepts what its validator accepts, group separators of the locale
+// included, so the text is read in the validator's locale.
+int DeviceEditor::typedRate(bool* isNumber) const
+{
+    const QLineEdit* edit = ui->m_lineEditScenceRecommandRate;
+    return edit->validator()->locale().toInt(edit->text(), isNumber);
+}
+
+QString DeviceEditor::missingRateHint() const
+{
+    const QLineEdit* edit = ui->m_lineEditScenceRecommandRate;
+    if (!edit->text().isEmpty())
+        return tr("The rate field does not hold a whole number of kbps. Enter a rate from 0 to 204800.");
+    if (m_scenceRateMissing && !edit->isModified())
+        return tr("The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.");
+    return tr("The rate field is empty. Enter a rate in kbps before adding.");
+}
+
+// Every group needs a rate of its own; without one the add is refused in either
+// mode, with a hint that says what is wrong with the edit.
 bool DeviceEditor::refuseAddWithoutRate(bool isNumber, double bitRate)
 {
-    if (!ui->m_radioButtonVarRate->isChecked() || (isNumber && bitRate >= 0.0))
+    if (isNumber && bitRate >= 0.0)
         return false;
-    aptui::WarningDlg::ShowMessageInfo(
-        tr("Hint"), tr("The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution."),
-        this);
+    aptui::WarningDlg::ShowMessageInfo(tr("Hint"), missingRateHint(), this);
     return true;
 }
 

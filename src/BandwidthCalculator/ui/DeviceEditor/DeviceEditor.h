@@ -114,11 +114,17 @@ private:
     double currentBandWidth() const;
     static QStringList offeredEncodings(QStringList encodings);
     int editorWidth() const;
+    int typedRate(bool* isNumber) const;
+    QString missingRateHint() const;
 
     Ui::DeviceEditor* ui;
     int m_scenceType;
     bool m_appStarted;
     int m_videoStandard;
+    // The editor emptied the rate edit because the scene table has no rate for
+    // the choice. Whether the user has edited the field since, the edit's own
+    // modified flag tells.
+    bool m_scenceRateMissing = false;
     DeviceInfoManager* m_deviceInfoManager;
     BitrateCalculator* m_calculator;
     DeviceConfigTables* m_configTables;

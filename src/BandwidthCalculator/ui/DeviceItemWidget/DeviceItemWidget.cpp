@@ -2,6 +2,8 @@
 
 #include "ui_DeviceItemWidget.h"
 
+#include "Pantile/widgets/PlainText/PlainText.h"
+
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QStyle>
@@ -34,7 +36,7 @@ QString bitRateText(double bitRate)
 void setTextAndToolTip(QLabel* label, const QString& text)
 {
     label->setText(text);
-    label->setToolTip(text);
+    label->setToolTip(ShareTools::plainTextToolTip(text));
 }
 
 } // namespace
@@ -44,6 +46,10 @@ DeviceItemWidget::DeviceItemWidget(QWidget* parent, const StructDeviceItem& item
     , ui(new Ui::DeviceItemWidget)
 {
     ui->setupUi(this);
+    // Names and table texts are shown exactly as typed, never as markup.
+    for (QLabel* label : {ui->m_labelChannelGroupName, ui->streamCountsLabel, ui->m_labelDeviceBitRate,
+                          ui->m_labelDeviceResolution, ui->m_labelEncodeType, ui->m_labelScenceName})
+        label->setTextFormat(Qt::PlainText);
     connect(ui->m_btnDelete, &QToolButton::clicked, this, &DeviceItemWidget::OnDeleteButtonClicked);
     // A click selects the card, so that Enter can open it in the editor.
     setFocusPolicy(Qt::ClickFocus);

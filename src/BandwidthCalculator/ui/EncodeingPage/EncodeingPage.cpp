@@ -52,6 +52,34 @@ QString valueTemplate()
         "</p></body></html>");
 }
 
+// A page without a height yet has sizes of 0, which no font can take: until the
+// first resize gives real sizes, the text keeps the label's own font size.
+void fillFontSize(QString& text, const QString& placeholder, int size)
+{
+    if (size > 0)
+        text.replace(placeholder, QString::number(size));
+    else
+        text.remove(QStringLiteral("font-size:") + placeholder + QStringLiteral("px;"));
+}
+
+// A text of the tables or of the search, made fit for the rich-text templates.
+// The per cent sign becomes an entity as well, so that no text can read as a
+// placeholder of the template it is put into.
+QString htmlText(const QString& text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('%'), QLatin1String("&#37;"));
+}
+
+// The stored resolution keeps its multiplication signs as entities; the pieces
+// around them are texts of the tables.
+QString htmlResolution(const QString& resolution)
+{
+    QStringList pieces = resolution.split(kTimes);
+    for (QString& piece : pieces)
+        piece = htmlText(piece);
+    return pieces.join(kTimes);
+}
+
 void greyOut(QString& valueTemplate)
 {
     valueTemplate.replace(kEmphasisColour, kGreyColour, Qt::CaseInsensitive);
@@ -80,6 +108,7 @@ EncodeingPage::EncodeingPage(QWidget* parent, int prefer)
     , m_prefer(prefer)
 {
     ui->setupUi(this);
+    ui->noFitLabel->hide();
 }
 
 EncodeingPage::~EncodeingPage()
@@ -93,10 +122,10 @@ void EncodeingPage::setTitle(const QString& title)
     const QString resultNumber =
         title == tr("Frame Rate") ? tr(" Priority Calculate Result 1") : tr(" Priority Calculate Result 2");
     QString text = m_titleTemplate;
-    text.replace(QLatin1String("%number_big%"), QString::number(m_titleLargeSize))
-        .replace(QLatin1String("%number_small%"), QString::number(m_titleSmallSize))
-        .replace(QLatin1String("%text_pre%"), title)
-        .replace(QLatin1String("%text_next%"), resultNumber);
+    fillFontSize(text, QStringLiteral("%number_big%"), m_titleLargeSize);
+    fillFontSize(text, QStringLiteral("%number_small%"), m_titleSmallSize);
+    text.replace(QLatin1String("%text_pre%"), htmlText(title))
+        .replace(QLatin1String("%text_next%"), htmlText(resultNumber));
     ui->titleLabel->setText(text);
 }
 
@@ -114,10 +143,10 @@ void EncodeingPage::setResolution(const QString& resolution)
     if (!m_resolution.contains(kLineBreakBeforeUnit) && m_resolution.contains(QLatin1Char('('))) {
         const QStringList parts = m_resolution.split(QLatin1Char('('));
         QString withUnit = m_resolutionWithUnitTemplate;
-        withUnit.replace(QLatin1String("%unit_value%"), QLatin1Char('(') + parts.at(1));
-        text = renderValue(withUnit, parts.at(0), sizes, tr("Resolution"));
+        withUnit.replace(QLatin1String("%unit_value%"), htmlResolution(QLatin1Char('(') + parts.at(1)));
+        text = renderValue(withUnit, htmlResolution(parts.at(0)), sizes, tr("Resolution"));
     } else {
-        text = renderValue(m_resolutionTemplate, m_resolution, sizes, tr("Resolution"));
+        text = renderValue(m_resolutionTemplate, htmlResolution(m_resolution), sizes, tr("Resolution"));
     }
     setTextAndToolTip(ui->resolutionLabel, text);
 }
@@ -126,14 +155,14 @@ void EncodeingPage::setFrameRate(const QString& frameRate)
 {
     m_frameRate = frameRate;
     const ValueSizes sizes = valueSizes(FrameRateSection, kFrameRateEmphasis);
-    setTextAndToolTip(ui->frameRateLabel, renderValue(m_frameRateTemplate, frameRate, sizes, tr("Frame Rate")));
+    setTextAndToolTip(ui->frameRateLabel, renderValue(m_frameRateTemplate, htmlText(frameRate), sizes, tr("Frame Rate")));
 }
 
 void EncodeingPage::setBitRate(const QString& bitRate)
 {
     m_bitRate = bitRate;
     const ValueSizes sizes = valueSizes(BitRateSection, kBitRateEmphasis);
-    setTextAndToolTip(ui->bitRateLabel, renderValue(m_bitRateTemplate, bitRate, sizes, tr("Bit Rate (kbps)")));
+    setTextAndToolTip(ui->bitRateLabel, renderValue(m_bitRateTemplate, htmlText(bitRate), sizes, tr("Bit Rate (kbps)")));
 }
 
 void EncodeingPage::setAllInformation(const QString& resolution, const QString& frameRate, const QString& bitRate)
@@ -164,6 +193,11 @@ void EncodeingPage::setPrefer(ValuePreferSection perfer)
         break;
     }
     update();
+}
+
+void EncodeingPage::showNoFitNote(bool shown)
+{
+    ui->noFitLabel->setVisible(shown);
 }
 
 QString EncodeingPage::title() const
@@ -208,11 +242,11 @@ EncodeingPage::ValueSizes EncodeingPage::valueSizes(ValuePreferSection section, 
     return {static_cast<int>(m_valueLargeSize * emphasisFactor), static_cast<int>(m_valueSmallSize * emphasisFactor)};
 }
 
-QString EncodeingPage::renderValue(QString valueTemplate, const QString& value, ValueSizes sizes,
+QString EncodeingPage::renderValue(QString valueTemplate, const QString& htmlValue, ValueSizes sizes,
                                    const QString& caption)
 {
-    return valueTemplate.replace(QLatin1String("%count_value%"), value)
-        .replace(QLatin1String("%number_big%"), QString::number(sizes.large))
-        .replace(QLatin1String("%number_small%"), QString::number(sizes.small))
-        .replace(QLatin1String("%section%"), caption);
+    fillFontSize(valueTemplate, QStringLiteral("%number_big%"), sizes.large);
+    fillFontSize(valueTemplate, QStringLiteral("%number_small%"), sizes.small);
+    return valueTemplate.replace(QLatin1String("%count_value%"), htmlValue)
+        .replace(QLatin1String("%section%"), htmlText(caption));
 }

@@ -18,6 +18,10 @@ public:
     explicit EncodeingPage(QWidget* parent = nullptr, int prefer = ResolutionSection);
     ~EncodeingPage() override;
 
+    // The note under the title that no setting fits the link; the values then
+    // read 0 and are no proposal.
+    void showNoFitNote(bool shown);
+
 public slots:
     void setTitle(const QString& title);
     void setResolution(const QString& resolution);
@@ -41,7 +45,8 @@ private:
     };
 
     ValueSizes valueSizes(ValuePreferSection section, double emphasisFactor) const;
-    static QString renderValue(QString valueTemplate, const QString& value, ValueSizes sizes, const QString& caption);
+    // The value comes escaped for rich text; the caption is escaped here.
+    static QString renderValue(QString valueTemplate, const QString& htmlValue, ValueSizes sizes, const QString& caption);
 
     Ui::EncodeingPage* ui;
 

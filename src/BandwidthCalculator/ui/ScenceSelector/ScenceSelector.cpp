@@ -2,6 +2,7 @@
 
 #include "ui_ScenceSelector.h"
 
+#include "Pantile/widgets/PlainText/PlainText.h"
 #include "Pantile/widgets/StyledWidgets/StyledWidgets.h"
 
 #include <QFileInfo>
@@ -54,7 +55,7 @@ void ScenceSelector::addScenceItem(SCENCE_ITEM scenceItem)
 
     auto* item = new QListWidgetItem(QString(), ui->m_listWidgetScences);
     auto* button = new ScenceRaidoButton(nullptr, scenceItem.scenceType, scenceItem.scenceName);
-    button->setToolTip(scenceItem.scenceName);
+    button->setToolTip(ShareTools::plainTextToolTip(scenceItem.scenceName));
     item->setSizeHint(kScenceItemSize);
     ui->m_listWidgetScences->setItemWidget(item, button);
     if (scenceItem.scenceType == 0) {

@@ -6,8 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextStream>
+
+#include <memory>
+#include <vector>
 
 namespace {
 const char* const kOkIcon = ":/CommonSkin/DiskCalculator/Images/DiskCalculator/DeviceInfo/icon_state_ok.png";
@@ -25,6 +31,18 @@ QString pictureFileName(const QString& picturePath)
     return name;
 }
 
+bool copyContents(QFile& input, QFileDevice& output)
+{
+    while (!input.atEnd()) {
+        const QByteArray chunk = input.read(1 << 16);
+        if (chunk.isEmpty() && input.error() != QFileDevice::NoError)
+            return false;
+        if (output.write(chunk) != chunk.size())
+            return false;
+    }
+    return true;
+}
+
 bool copyReplacing(const QString& source, const QString& target)
 {
     QFile input(source);
@@ -33,22 +51,100 @@ bool copyReplacing(const QString& source, const QString& target)
     QSaveFile output(target);
     if (!output.open(QIODevice::WriteOnly))
         return false;
-    while (!input.atEnd()) {
-        const QByteArray chunk = input.read(1 << 16);
-        if (chunk.isEmpty() && input.error() != QFileDevice::NoError)
-            return false;
-        if (output.write(chunk) != chunk.size())
-            return false;
-    }
-    return output.commit();
+    return copyContents(input, output) && output.commit();
 }
 
-void copyPicture(const QString& source, const QString& name)
+// A copy of the file in a temporary file of the folder, removed with the object.
+std::unique_ptr<QTemporaryFile> stagedCopy(const QString& source, const QString& folder)
 {
-    const QString destination = aptui::GetTargetPathFile(QStringLiteral("ScenePicture")) + QLatin1Char('/') + name;
-    if (QFile::exists(destination) && !QFile::remove(destination))
-        return;
-    QFile::copy(source, destination);
+    QFile input(source);
+    auto staged = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/.import-XXXXXX"));
+    if (!input.open(QIODevice::ReadOnly) || !staged->open() || !copyContents(input, *staged))
+        return nullptr;
+    staged->close();
+    return staged;
+}
+
+// One picture of an imported table on its way into the picture folder: the new
+// picture and the one it replaces, each staged beside the destination.
+struct PictureCopy
+{
+    QString source;
+    QString destination;
+    std::unique_ptr<QTemporaryFile> staged;
+    std::unique_ptr<QTemporaryFile> replaced;
+};
+
+bool isSameFile(const QString& first, const QString& second)
+{
+    const QString canonical = QFileInfo(first).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(second).canonicalFilePath();
+}
+
+// The pictures that the rows of the table name, once each: of rows that name
+// the same picture the last one counts. A picture that is its own destination
+// already needs no copy.
+bool readPictureCopies(const QString& tablePath, std::vector<PictureCopy>& pictures)
+{
+    QFile table(tablePath);
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QString folder = aptui::GetTargetPathFile(QStringLiteral("ScenePicture"));
+    QStringList destinations;
+    QHash<QString, QString> sources;
+    QTextStream stream(&table);
+    stream.readLine();
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine();
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = line.split(QLatin1Char(','));
+        if (fields.size() < kSceneFields)
+            continue;
+        const QString name = pictureFileName(fields.at(4));
+        if (name.isEmpty())
+            continue;
+        const QString destination = folder + QLatin1Char('/') + name;
+        if (!sources.contains(destination))
+            destinations.append(destination);
+        sources.insert(destination, fields.at(4));
+    }
+    for (const QString& destination : qAsConst(destinations)) {
+        const QString source = sources.value(destination);
+        if (!isSameFile(source, destination))
+            pictures.push_back({source, destination, nullptr, nullptr});
+    }
+    return true;
+}
+
+// Everything that can fail before a file of the program is touched: reading each
+// new picture and the picture it replaces into the picture folder.
+bool stagePictures(std::vector<PictureCopy>& pictures)
+{
+    const QString folder = aptui::GetTargetPathFile(QStringLiteral("ScenePicture"));
+    for (PictureCopy& picture : pictures) {
+        picture.staged = stagedCopy(picture.source, folder);
+        if (!picture.staged)
+            return false;
+        if (QFileInfo::exists(picture.destination)) {
+            picture.replaced = stagedCopy(picture.destination, folder);
+            if (!picture.replaced)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Puts back what the pictures replaced, the last replaced first.
+void restorePictures(std::vector<PictureCopy>& pictures, std::size_t replacedCount)
+{
+    while (replacedCount > 0) {
+        const PictureCopy& picture = pictures.at(--replacedCount);
+        if (picture.replaced)
+            copyReplacing(picture.replaced->fileName(), picture.destination);
+        else
+            QFile::remove(picture.destination);
+    }
 }
 } // namespace
 
@@ -88,27 +184,25 @@ bool UpdateDialog::writeTemplate(const QString& path)
     return file.error() == QFileDevice::NoError;
 }
 
+// The pictures are staged first and the table is replaced last, so that a
+// failure at any step leaves the old table with its old pictures.
 bool UpdateDialog::importSceneTable(const QString& path)
 {
-    const QString target = aptui::GetTargetPathFile(QStringLiteral("Scene.csv"));
-    if (!copyReplacing(path, target))
+    std::vector<PictureCopy> pictures;
+    if (!readPictureCopies(path, pictures) || !stagePictures(pictures))
         return false;
 
-    QFile table(target);
-    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+    std::size_t replacedCount = 0;
+    for (const PictureCopy& picture : pictures) {
+        if (!copyReplacing(picture.staged->fileName(), picture.destination)) {
+            restorePictures(pictures, replacedCount);
+            return false;
+        }
+        ++replacedCount;
+    }
+    if (!copyReplacing(path, aptui::GetTargetPathFile(QStringLiteral("Scene.csv")))) {
+        restorePictures(pictures, replacedCount);
         return false;
-    QTextStream stream(&table);
-    stream.readLine();
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine();
-        if (line.isEmpty())
-            continue;
-        const QStringList fields = line.split(QLatin1Char(','));
-        if (fields.size() < kSceneFields)
-            continue;
-        const QString name = pictureFileName(fields.at(4));
-        if (!name.isEmpty())
-            copyPicture(fields.at(4), name);
     }
     return true;
 }

@@ -18,8 +18,9 @@ public:
     // Writes the template to the file; false when it cannot be written.
     static bool writeTemplate(const QString& path);
     // Makes the scene table a copy of the file and copies the pictures its rows
-    // name into the picture folder. The old table stays unless the whole copy
-    // succeeded. false when the table could not be replaced.
+    // name into the picture folder; a picture that is its own destination stays.
+    // All or nothing: false, with the old table and pictures left as they were,
+    // when the table or any picture could not be copied.
     static bool importSceneTable(const QString& path);
 
 private slots:

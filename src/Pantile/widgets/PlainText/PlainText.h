@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Pantile/widgets/PantileExport.h"
+
+#include <QString>
+
+namespace ShareTools {
+
+// The tool tip that shows the text exactly as written. Qt takes a tool tip that
+// looks like markup for rich text, so such a text is escaped into a paragraph
+// that keeps its blanks; any other text is its own tool tip.
+PANTILE_EXPORT QString plainTextToolTip(const QString& text);
+
+} // namespace ShareTools
