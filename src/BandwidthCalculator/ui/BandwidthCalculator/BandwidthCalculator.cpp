@@ -98,6 +98,9 @@ void BandwidthCalculator::connectParts()
 
     connect(m_deviceEditor, &DeviceEditor::signalCurrentFrameStandard, deviceList,
             &DeviceAddPage::onFrametareStandardChanged);
+    connect(deviceList, &DeviceAddPage::signalEditDevice, m_deviceEditor, &DeviceEditor::editGroup);
+    connect(m_deviceEditor, &DeviceEditor::signalUpdateDevice, deviceList, &DeviceAddPage::onUpdateDeviceItem);
+    connect(m_deviceEditor, &DeviceEditor::signalEditingChanged, deviceList, &DeviceAddPage::setEditedGroup);
     qRegisterMetaType<CodeParameter>("CodeParameter");
     connect(m_deviceEditor, &DeviceEditor::signalCodeParameterChanged, m_capacityCalculation,
             &CapacityCalculation::onCalculationCodeParameter);

@@ -14,6 +14,7 @@
 
 #include <QRegExp>
 #include <QRegExpValidator>
+#include <QAction>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 
@@ -56,8 +57,15 @@ DeviceEditor::DeviceEditor(QWidget* parent)
     , m_deviceInfoManager(new DeviceInfoManager(this))
     , m_calculator(new BitrateCalculator)
     , m_configTables(new DeviceConfigTables)
+    , m_cancelEditAction(new QAction(this))
 {
     ui->setupUi(this);
+    ui->m_btnCancelEdit->hide();
+    m_cancelEditAction->setShortcut(Qt::Key_Escape);
+    m_cancelEditAction->setEnabled(false);
+    addAction(m_cancelEditAction);
+    connect(m_cancelEditAction, &QAction::triggered, this, &DeviceEditor::cancelEdit);
+    connect(ui->m_btnCancelEdit, &QPushButton::clicked, this, &DeviceEditor::cancelEdit);
 
     initEditor();
     makeAddDevicePageConnections();
@@ -88,7 +96,89 @@ void DeviceEditor::setSiteModel(SiteModel* site)
 {
     m_site = site;
     connect(site, &SiteModel::videoStandardChanged, this, &DeviceEditor::followSiteVideoStandard);
+    connect(site, &SiteModel::groupsChanged, this, &DeviceEditor::endEditingOfRemovedGroup);
     followSiteVideoStandard(site->videoStandard());
+}
+
+int DeviceEditor::editedGroupNumber() const
+{
+    return m_editedGroup;
+}
+
+void DeviceEditor::editGroup(const StructDeviceItem& group)
+{
+    const int kind = ui->m_comboBoxDeviceType->findText(group.deviceType);
+    if (kind >= 0)
+        ui->m_comboBoxDeviceType->setCurrentIndex(kind);
+    ui->channelCountsEdit->setValue(group.channelCount);
+    ui->streamCountsEdit->setValue(group.streamCount);
+    ui->m_lineEditChannelName->setText(groupUserName(group));
+    if (group.scenceName.isEmpty())
+        loadFixedRateGroup(group);
+    else
+        loadSceneRateGroup(group);
+    m_loadedRateText = QString::number(group.bitRate, 'g', 6);
+    m_loadedRate = group.bitRate;
+    onSetScenceRecommandRateText(m_loadedRateText);
+    setEditedGroup(group.channelGroupNumber);
+}
+
+void DeviceEditor::loadFixedRateGroup(const StructDeviceItem& group)
+{
+    if (!ui->m_radioButtonFixedRate->isChecked()) {
+        ui->m_radioButtonFixedRate->setChecked(true);
+        selectFixedRate();
+    }
+    ui->m_comboxEncodingType->setCurrentText(group.encodingType);
+    ui->m_comboBoxResolution->setCurrentText(group.resolution);
+    ui->m_comboxFrameRate->setCurrentText(group.frameRate);
+}
+
+void DeviceEditor::loadSceneRateGroup(const StructDeviceItem& group)
+{
+    if (!ui->m_radioButtonVarRate->isChecked()) {
+        ui->m_radioButtonVarRate->setChecked(true);
+        selectSceneRate();
+    }
+    const int scene = m_deviceInfoManager->sceneNames().indexOf(group.scenceName);
+    if (scene >= 0)
+        onScenceChanged(scene);
+    ui->m_comboBoxResolution->setCurrentText(group.resolution);
+    ui->m_comboxEncodingType->setCurrentText(group.encodingType);
+}
+
+void DeviceEditor::cancelEdit()
+{
+    setEditedGroup(0);
+}
+
+void DeviceEditor::setEditedGroup(int groupNumber)
+{
+    const bool changes = m_editedGroup != groupNumber;
+    m_editedGroup = groupNumber;
+    const bool editing = groupNumber != 0;
+    ui->m_btnAddDevice->setText(editing ? tr("Update") : tr("+ Add"));
+    ui->m_btnCancelEdit->setVisible(editing);
+    m_cancelEditAction->setEnabled(editing);
+    if (changes)
+        emit signalEditingChanged(groupNumber);
+}
+
+// A standard switch re-rates the edited group and refills the frame rates:
+// the editor shows the group as it is now.
+void DeviceEditor::reloadEditedGroup()
+{
+    if (!m_site || m_editedGroup == 0)
+        return;
+    const int index = m_site->indexOfGroup(m_editedGroup);
+    if (index >= 0)
+        editGroup(m_site->group(index));
+}
+
+void DeviceEditor::endEditingOfRemovedGroup()
+{
+    if (m_editedGroup != 0 && m_site->indexOfGroup(m_editedGroup) < 0)
+        setEditedGroup(0);
 }
 
 void DeviceEditor::initEditor()
@@ -222,6 +312,11 @@ void DeviceEditor::onRateSelected()
         freshFixedRateBitrate();
         return;
     }
+    selectSceneRate();
+}
+
+void DeviceEditor::selectSceneRate()
+{
     ui->m_scenceSelector->show();
     ui->m_labelFrameRate->hide();
     ui->m_comboxFrameRate->hide();
@@ -375,32 +470,56 @@ void DeviceEditor::showScencePictureAndRate(const QString& scene)
 
 void DeviceEditor::onBtnAddDeviceClicked()
 {
-    bool isNumber = false;
-    const int bitRate = typedRate(&isNumber);
-    if (refuseAddWithoutRate(isNumber, bitRate))
+    double bitRate = 0.0;
+    if (!readRate(bitRate))
         return;
-
-    StructDeviceItem item;
-    item.bitRate = bitRate;
-    item.channelCount = ui->channelCountsEdit->text().toInt();
-    item.streamCount = ui->streamCountsEdit->text().toInt();
-    item.encodingType = ui->m_comboxEncodingType->currentText();
-    const int groupNumber = allocateGroupNumber();
-    item.channelName = ui->m_lineEditChannelName->text() + QLatin1Char('(') + QString::number(groupNumber) + QLatin1Char(')');
-    item.channelGroupNumber = groupNumber;
-    item.resolution = ui->m_comboBoxResolution->currentText();
-    if (ui->m_radioButtonVarRate->isChecked()) {
-        item.scenceName = m_deviceInfoManager->sceneName(m_scenceType);
-    } else {
-        item.frameRate = ui->m_comboxFrameRate->currentText();
+    if (m_editedGroup != 0) {
+        const StructDeviceItem item = groupFromEditor(m_editedGroup, bitRate);
+        setEditedGroup(0);
+        emit signalUpdateDevice(item);
+        return;
     }
-    item.deviceType = ui->m_comboBoxDeviceType->currentText();
 
+    const StructDeviceItem item = groupFromEditor(allocateGroupNumber(), bitRate);
     if (!m_appStarted) {
         emit signalAppStart();
         m_appStarted = true;
     }
     emit signalAddDevice(item);
+}
+
+// An update follows the rules of an add; a rate left as it was loaded stays
+// exactly the group's rate.
+bool DeviceEditor::readRate(double& bitRate)
+{
+    if (m_editedGroup != 0 && ui->m_lineEditScenceRecommandRate->text() == m_loadedRateText) {
+        bitRate = m_loadedRate;
+        return true;
+    }
+    bool isNumber = false;
+    const int typed = typedRate(&isNumber);
+    if (refuseAddWithoutRate(isNumber, typed))
+        return false;
+    bitRate = typed;
+    return true;
+}
+
+StructDeviceItem DeviceEditor::groupFromEditor(int groupNumber, double bitRate) const
+{
+    StructDeviceItem item;
+    item.bitRate = bitRate;
+    item.channelCount = ui->channelCountsEdit->text().toInt();
+    item.streamCount = ui->streamCountsEdit->text().toInt();
+    item.encodingType = ui->m_comboxEncodingType->currentText();
+    item.channelName = groupChannelName(ui->m_lineEditChannelName->text(), groupNumber);
+    item.channelGroupNumber = groupNumber;
+    item.resolution = ui->m_comboBoxResolution->currentText();
+    if (ui->m_radioButtonVarRate->isChecked())
+        item.scenceName = m_deviceInfoManager->sceneName(m_scenceType);
+    else
+        item.frameRate = ui->m_comboxFrameRate->currentText();
+    item.deviceType = ui->m_comboBoxDeviceType->currentText();
+    return item;
 }
 
 // The edit accepts what its validator accepts, group separators of the locale
@@ -462,6 +581,7 @@ void DeviceEditor::switchFrameStandard(VideoStandard standard, const char* funct
 {
     showFrameStandard(standard, function);
     emit signalCurrentFrameStandard(standard);
+    reloadEditedGroup();
 }
 
 // The standard is stored before the selection, so that the rate that the
@@ -486,6 +606,7 @@ void DeviceEditor::followSiteVideoStandard(VideoStandard standard)
     }
     ui->PalNtscSwitch->update();
     showFrameStandard(standard, "DeviceEditor::followSiteVideoStandard");
+    reloadEditedGroup();
 }
 
 void DeviceEditor::onCodeParameterChanged()

@@ -12,6 +12,7 @@
 class BitrateCalculator;
 class DeviceConfigTables;
 class DeviceInfoManager;
+class QAction;
 class QComboBox;
 class SiteModel;
 struct EncodingSettings;
@@ -48,6 +49,8 @@ public:
     // video standard sets the switch, and the settings page writes its choices
     // into it. Without a site the editor numbers the groups it adds itself.
     void setSiteModel(SiteModel* site);
+    // The number of the group the editor is changing; 0 while it adds groups.
+    int editedGroupNumber() const;
 
 signals:
     void signalAddDevice(StructDeviceItem item);
@@ -55,6 +58,10 @@ signals:
     void signalAppStart();
     void signalCurrentFrameStandard(VideoStandard videoStandardValue);
     void signalCodeParameterChanged(CodeParameter codeParameter);
+    // The editor's values for the group it was changing, under its number.
+    void signalUpdateDevice(StructDeviceItem item);
+    // The editor started changing a group, or went back to adding (0).
+    void signalEditingChanged(int deviceGroupNumber);
 
 public slots:
     void onSetDeviceTypes(QVector<StructDeviceType> deviceTypes);
@@ -70,6 +77,10 @@ public slots:
     // The device list sends the number of a deleted group, or 0 when it was
     // cleared; the number becomes free for the next add.
     void onDeleteChannelGroupNumber(int channelGroupNumber);
+    // Shows the group's values for changing; "+ Add" then updates the group.
+    void editGroup(const StructDeviceItem& group);
+    // Leaves the group as it was and goes back to adding.
+    void cancelEdit();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -94,6 +105,14 @@ private:
     void makeSettingPageConnections();
 
     void selectFixedRate();
+    void selectSceneRate();
+    void loadFixedRateGroup(const StructDeviceItem& group);
+    void loadSceneRateGroup(const StructDeviceItem& group);
+    void setEditedGroup(int groupNumber);
+    void reloadEditedGroup();
+    void endEditingOfRemovedGroup();
+    bool readRate(double& bitRate);
+    StructDeviceItem groupFromEditor(int groupNumber, double bitRate) const;
     void freshFixedRateBitrate();
     void freshPictureAndBitrateAndEncoding();
     void freshPictureAndBitrate();
@@ -129,4 +148,10 @@ private:
     BitrateCalculator* m_calculator;
     DeviceConfigTables* m_configTables;
     SiteModel* m_site = nullptr;
+    int m_editedGroup = 0;
+    // The rate as the edited group was loaded: left as it is, the group keeps
+    // its exact rate, fraction included.
+    QString m_loadedRateText;
+    double m_loadedRate = 0.0;
+    QAction* m_cancelEditAction;
 };
