@@ -72,10 +72,31 @@ bool operator!=(const StructDeviceItem& left, const StructDeviceItem& right)
     return !(left == right);
 }
 
+bool operator==(const SiteDetails& left, const SiteDetails& right)
+{
+    return left.customer == right.customer && left.address == right.address && left.planner == right.planner
+        && left.notes == right.notes;
+}
+
+bool operator!=(const SiteDetails& left, const SiteDetails& right)
+{
+    return !(left == right);
+}
+
+bool operator==(const StorageSettings& left, const StorageSettings& right)
+{
+    return left.retentionDays == right.retentionDays && left.recordingHoursPerDay == right.recordingHoursPerDay;
+}
+
+bool operator!=(const StorageSettings& left, const StorageSettings& right)
+{
+    return !(left == right);
+}
+
 bool operator==(const Site& left, const Site& right)
 {
-    return left.name == right.name && left.videoStandard == right.videoStandard && left.groups == right.groups
-        && left.encoding == right.encoding;
+    return left.name == right.name && left.details == right.details && left.videoStandard == right.videoStandard
+        && left.groups == right.groups && left.encoding == right.encoding && left.storage == right.storage;
 }
 
 bool operator!=(const Site& left, const Site& right)
@@ -144,6 +165,16 @@ const EncodingSettings& SiteModel::encodingSettings() const
 QString SiteModel::name() const
 {
     return m_site.name;
+}
+
+const SiteDetails& SiteModel::details() const
+{
+    return m_site.details;
+}
+
+const StorageSettings& SiteModel::storage() const
+{
+    return m_site.storage;
 }
 
 const SiteTotals& SiteModel::totals() const
@@ -254,20 +285,45 @@ void SiteModel::setName(const QString& name)
     afterChange();
 }
 
+void SiteModel::setDetails(const SiteDetails& details)
+{
+    if (m_site.details == details)
+        return;
+    m_site.details = details;
+    emit detailsChanged();
+    afterChange();
+}
+
+void SiteModel::setStorage(const StorageSettings& storage)
+{
+    if (m_site.storage == storage)
+        return;
+    m_site.storage = storage;
+    emit storageChanged();
+    afterChange();
+}
+
 void SiteModel::resetSite(const Site& site)
 {
-    const bool standardChanges = m_site.videoStandard != site.videoStandard;
-    const bool encodingChanges = m_site.encoding != site.encoding;
-    const bool nameChanges = m_site.name != site.name;
+    resetSite(site, site);
+}
+
+void SiteModel::resetSite(const Site& site, const Site& baseline)
+{
+    const Site before = m_site;
     m_site = site;
-    m_baseline = site;
+    m_baseline = baseline;
     emit groupsReset();
-    if (standardChanges)
+    if (before.videoStandard != site.videoStandard)
         emit videoStandardChanged(m_site.videoStandard);
-    if (encodingChanges)
+    if (before.encoding != site.encoding)
         emit encodingSettingsChanged();
-    if (nameChanges)
+    if (before.name != site.name)
         emit nameChanged();
+    if (before.details != site.details)
+        emit detailsChanged();
+    if (before.storage != site.storage)
+        emit storageChanged();
     afterGroupsChanged();
 }
 

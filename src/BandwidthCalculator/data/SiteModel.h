@@ -35,15 +35,39 @@ bool operator!=(const EncodingSettings& left, const EncodingSettings& right);
 bool operator==(const StructDeviceItem& left, const StructDeviceItem& right);
 bool operator!=(const StructDeviceItem& left, const StructDeviceItem& right);
 
+// What a report tells a customer about the site besides its name.
+struct SiteDetails
+{
+    QString customer;
+    QString address;
+    QString planner;
+    QString notes;
+};
+
+bool operator==(const SiteDetails& left, const SiteDetails& right);
+bool operator!=(const SiteDetails& left, const SiteDetails& right);
+
+// How long and how much of each day the site records, for its storage.
+struct StorageSettings
+{
+    int retentionDays = 30;
+    int recordingHoursPerDay = 24;
+};
+
+bool operator==(const StorageSettings& left, const StorageSettings& right);
+bool operator!=(const StorageSettings& left, const StorageSettings& right);
+
 // Everything a site file holds.
 struct Site
 {
     // Empty while the site has no name of its own.
     QString name;
+    SiteDetails details;
     VideoStandard videoStandard = PAL;
     // In card order.
     QVector<StructDeviceItem> groups;
     EncodingSettings encoding;
+    StorageSettings storage;
 };
 
 bool operator==(const Site& left, const Site& right);
@@ -77,6 +101,8 @@ public:
     VideoStandard videoStandard() const;
     const EncodingSettings& encodingSettings() const;
     QString name() const;
+    const SiteDetails& details() const;
+    const StorageSettings& storage() const;
     const SiteTotals& totals() const;
     // The smallest positive group number that no group uses: a freed number is
     // taken again before a new one is opened.
@@ -99,10 +125,15 @@ public:
     void setVideoStandard(VideoStandard standard);
     void setEncodingSettings(const EncodingSettings& settings);
     void setName(const QString& name);
+    void setDetails(const SiteDetails& details);
+    void setStorage(const StorageSettings& storage);
 
     // Replaces the whole site, for an open, a new site or a restore; the site
     // given becomes the baseline as well, so it is not modified.
     void resetSite(const Site& site);
+    // Replaces the whole site but compares it with another baseline: a restored
+    // copy of unsaved work is modified against the file it came from.
+    void resetSite(const Site& site, const Site& baseline);
     bool isModified() const;
     // The site as it is now is what was saved.
     void markSaved();
@@ -120,6 +151,8 @@ signals:
     void videoStandardChanged(VideoStandard standard);
     void encodingSettingsChanged();
     void nameChanged();
+    void detailsChanged();
+    void storageChanged();
     // After every change of the site, whatever it touched.
     void changed();
     void modifiedChanged(bool modified);

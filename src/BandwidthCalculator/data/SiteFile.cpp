@@ -1,0 +1,383 @@
+#include "data/SiteFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSaveFile>
+#include <QSet>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString kFormat = QStringLiteral("kestrow-bandwidth-site");
+constexpr int kMostChannels = 512;
+constexpr double kHighestRate = 204800.0;
+constexpr int kLongestRetention = 3650;
+constexpr int kHoursPerDay = 24;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("SiteFile", text);
+}
+
+std::optional<int> wholeNumber(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::floor(number) != number || std::fabs(number) > 1e9)
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+// A text key that is missing reads as empty; one of another type is refused.
+bool readText(const QJsonObject& object, const QString& key, QString& text)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined() || value.isNull()) {
+        text.clear();
+        return true;
+    }
+    if (!value.isString())
+        return false;
+    text = value.toString();
+    return true;
+}
+
+// Reads one group; on a problem gives its description and leaves the rest.
+class GroupReader
+{
+public:
+    explicit GroupReader(const QJsonObject& object)
+        : m_object(object)
+    {
+    }
+
+    bool read(StructDeviceItem& group, QString& problem) const
+    {
+        QString name;
+        if (!readText(m_object, QStringLiteral("name"), name))
+            return fail(problem, tr("the name is not a text."));
+        if (name.size() > SiteFile::kLongestGroupName)
+            return fail(problem, tr("the name is longer than 20 characters."));
+        const std::optional<int> number = wholeNumber(m_object.value(QStringLiteral("number")));
+        if (!number || *number < 1)
+            return fail(problem, tr("the number must be a whole number of 1 or more."));
+        const QString deviceType = m_object.value(QStringLiteral("deviceType")).toString();
+        if (deviceType != QLatin1String("IPC") && deviceType != QLatin1String("DVR"))
+            return fail(problem, tr("the device type must be IPC or DVR."));
+        const std::optional<int> channels = count(QStringLiteral("channels"));
+        if (!channels)
+            return fail(problem, tr("the channel count must be a whole number from 1 to 512."));
+        const std::optional<int> streams = count(QStringLiteral("streams"));
+        if (!streams)
+            return fail(problem, tr("the stream count must be a whole number from 1 to 512."));
+        const QJsonValue rate = m_object.value(QStringLiteral("bitrateKbps"));
+        if (!rate.isDouble() || !std::isfinite(rate.toDouble()) || rate.toDouble() < 0.0 || rate.toDouble() > kHighestRate)
+            return fail(problem, tr("the bit rate must be a number of kbps from 0 to 204800."));
+        const QString rateMode = m_object.value(QStringLiteral("rateMode")).toString();
+        if (rateMode != QLatin1String("fixed") && rateMode != QLatin1String("scene"))
+            return fail(problem, tr("the rate mode must be fixed or scene."));
+
+        StructDeviceItem read;
+        const bool textsRead = readText(m_object, QStringLiteral("resolution"), read.resolution)
+            && readText(m_object, QStringLiteral("encoding"), read.encodingType)
+            && (rateMode == QLatin1String("scene") ? readText(m_object, QStringLiteral("scene"), read.scenceName)
+                                                   : readText(m_object, QStringLiteral("frameRate"), read.frameRate));
+        if (!textsRead)
+            return fail(problem, tr("the resolution, frame rate, scene and encoding must be texts."));
+        if (rateMode == QLatin1String("scene") && read.scenceName.isEmpty())
+            return fail(problem, tr("a scene-rated group must name its scene."));
+
+        read.deviceType = deviceType;
+        read.channelGroupNumber = *number;
+        read.channelName = groupChannelName(name, *number);
+        read.channelCount = *channels;
+        read.streamCount = *streams;
+        read.bitRate = rate.toDouble();
+        group = read;
+        return true;
+    }
+
+private:
+    static bool fail(QString& problem, const QString& description)
+    {
+        problem = description;
+        return false;
+    }
+
+    std::optional<int> count(const QString& key) const
+    {
+        const std::optional<int> value = wholeNumber(m_object.value(key));
+        if (!value || *value < 1 || *value > kMostChannels)
+            return std::nullopt;
+        return value;
+    }
+
+    const QJsonObject& m_object;
+};
+
+bool readGroups(const QJsonValue& value, QVector<StructDeviceItem>& groups, QString& error)
+{
+    if (!value.isArray()) {
+        error = tr("The file holds no list of groups.");
+        return false;
+    }
+    const QJsonArray array = value.toArray();
+    QVector<StructDeviceItem> read;
+    read.reserve(array.size());
+    QSet<int> numbers;
+    for (int position = 0; position < array.size(); ++position) {
+        const QJsonObject object = array.at(position).toObject();
+        const QString name = object.value(QStringLiteral("name")).toString().left(SiteFile::kLongestGroupName + 10);
+        QString problem;
+        StructDeviceItem group;
+        if (!array.at(position).isObject())
+            problem = tr("the group is not a JSON object.");
+        else if (GroupReader(object).read(group, problem) && numbers.contains(group.channelGroupNumber))
+            problem = tr("the number %1 is used by an earlier group.").arg(group.channelGroupNumber);
+        if (!problem.isEmpty()) {
+            error = tr("Group %1 (\"%2\"): %3").arg(position + 1).arg(name, problem);
+            return false;
+        }
+        numbers.insert(group.channelGroupNumber);
+        read.append(group);
+    }
+    groups = read;
+    return true;
+}
+
+bool readDetails(const QJsonValue& value, SiteDetails& details, QString& error)
+{
+    if (value.isUndefined() || value.isNull())
+        return true;
+    if (!value.isObject()) {
+        error = tr("The site details are not a JSON object.");
+        return false;
+    }
+    const QJsonObject object = value.toObject();
+    const QList<QPair<QString, QString*>> fields = {{QStringLiteral("customer"), &details.customer},
+                                                    {QStringLiteral("address"), &details.address},
+                                                    {QStringLiteral("planner"), &details.planner},
+                                                    {QStringLiteral("notes"), &details.notes}};
+    for (const auto& field : fields) {
+        if (!readText(object, field.first, *field.second) || field.second->size() > SiteFile::kLongestDetail) {
+            error = tr("The site detail \"%1\" must be a text of at most 2000 characters.").arg(field.first);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readStorage(const QJsonObject& root, StorageSettings& storage, QString& error)
+{
+    const QJsonValue retention = root.value(QStringLiteral("retentionDays"));
+    if (!retention.isUndefined()) {
+        const std::optional<int> days = wholeNumber(retention);
+        if (!days || *days < 1 || *days > kLongestRetention) {
+            error = tr("The retention must be a whole number of days from 1 to 3650.");
+            return false;
+        }
+        storage.retentionDays = *days;
+    }
+    const QJsonValue recording = root.value(QStringLiteral("recordingHoursPerDay"));
+    if (!recording.isUndefined()) {
+        const std::optional<int> hours = wholeNumber(recording);
+        if (!hours || *hours < 1 || *hours > kHoursPerDay) {
+            error = tr("The recording time must be a whole number of hours from 1 to 24 a day.");
+            return false;
+        }
+        storage.recordingHoursPerDay = *hours;
+    }
+    return true;
+}
+
+// Each setting the file gives in a usable form replaces the current one.
+EncodingSettings readEncodingSettings(const QJsonValue& value, const EncodingSettings& current)
+{
+    EncodingSettings settings = current;
+    const QJsonObject object = value.toObject();
+    const QString deviceType = object.value(QStringLiteral("deviceType")).toString();
+    if (deviceType == QLatin1String("IPC") || deviceType == QLatin1String("DVR"))
+        settings.deviceType = deviceType;
+    if (object.value(QStringLiteral("link")).isString())
+        settings.link = object.value(QStringLiteral("link")).toString();
+    if (object.value(QStringLiteral("bandwidth")).isString())
+        settings.bandwidth = object.value(QStringLiteral("bandwidth")).toString();
+    const QJsonValue custom = object.value(QStringLiteral("customMbps"));
+    if (custom.isNull())
+        settings.customMbps.reset();
+    else if (custom.isDouble() && std::isfinite(custom.toDouble()) && custom.toDouble() >= 0.0)
+        settings.customMbps = custom.toDouble();
+    const QString standard = object.value(QStringLiteral("videoStandard")).toString();
+    if (standard == QLatin1String("PAL") || standard == QLatin1String("NTSC"))
+        settings.videoStandard = standard == QLatin1String("PAL") ? PAL : NTSC;
+    if (object.value(QStringLiteral("encoding")).isString())
+        settings.encoding = object.value(QStringLiteral("encoding")).toString();
+    const QString streamType = object.value(QStringLiteral("streamType")).toString();
+    if (streamType == QLatin1String("main") || streamType == QLatin1String("sub"))
+        settings.streamType = streamType == QLatin1String("main") ? 0 : 1;
+    const std::optional<int> streamCount = wholeNumber(object.value(QStringLiteral("streamCount")));
+    if (streamCount && *streamCount >= 1)
+        settings.streamCount = *streamCount;
+    return settings;
+}
+
+bool readHeader(const QJsonObject& root, QString& error)
+{
+    if (root.value(QStringLiteral("format")).toString() != kFormat) {
+        error = tr("The file is not a site file of this program: its \"format\" is not \"kestrow-bandwidth-site\".");
+        return false;
+    }
+    const std::optional<int> version = wholeNumber(root.value(QStringLiteral("version")));
+    if (!version || *version < 1) {
+        error = tr("The file gives no valid site file version.");
+        return false;
+    }
+    if (*version > SiteFile::kVersion) {
+        error = tr("The file is a site file of version %1; this program reads version 1 only. "
+                   "Open it with a newer version of the program.")
+                    .arg(*version);
+        return false;
+    }
+    return true;
+}
+
+QJsonObject groupObject(const StructDeviceItem& group)
+{
+    QJsonObject object{{QStringLiteral("number"), group.channelGroupNumber},
+                       {QStringLiteral("name"), groupUserName(group)},
+                       {QStringLiteral("deviceType"), group.deviceType},
+                       {QStringLiteral("channels"), group.channelCount},
+                       {QStringLiteral("streams"), group.streamCount},
+                       {QStringLiteral("resolution"), group.resolution},
+                       {QStringLiteral("encoding"), group.encodingType},
+                       {QStringLiteral("bitrateKbps"), group.bitRate}};
+    if (group.scenceName.isEmpty()) {
+        object.insert(QStringLiteral("rateMode"), QStringLiteral("fixed"));
+        object.insert(QStringLiteral("frameRate"), group.frameRate);
+    } else {
+        object.insert(QStringLiteral("rateMode"), QStringLiteral("scene"));
+        object.insert(QStringLiteral("scene"), group.scenceName);
+    }
+    return object;
+}
+
+QJsonObject encodingObject(const EncodingSettings& settings)
+{
+    return {{QStringLiteral("deviceType"), settings.deviceType},
+            {QStringLiteral("link"), settings.link},
+            {QStringLiteral("bandwidth"), settings.bandwidth},
+            {QStringLiteral("customMbps"), settings.customMbps ? QJsonValue(*settings.customMbps) : QJsonValue()},
+            {QStringLiteral("videoStandard"), settings.videoStandard == NTSC ? QStringLiteral("NTSC") : QStringLiteral("PAL")},
+            {QStringLiteral("encoding"), settings.encoding},
+            {QStringLiteral("streamType"), settings.streamType == 0 ? QStringLiteral("main") : QStringLiteral("sub")},
+            {QStringLiteral("streamCount"), settings.streamCount}};
+}
+
+} // namespace
+
+QString SiteFile::suffix()
+{
+    return QStringLiteral("kbsite");
+}
+
+bool SiteFile::read(const QByteArray& bytes, const EncodingSettings& current, Site& site, QString& error)
+{
+    if (bytes.trimmed().isEmpty()) {
+        error = tr("The file is empty.");
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        error = tr("The file is not a site file: %1 at character %2.").arg(parseError.errorString()).arg(parseError.offset);
+        return false;
+    }
+    if (!document.isObject()) {
+        error = tr("The file is not a site file: it holds no JSON object.");
+        return false;
+    }
+    const QJsonObject root = document.object();
+    if (!readHeader(root, error))
+        return false;
+
+    Site read;
+    const QJsonValue name = root.value(QStringLiteral("name"));
+    if (!name.isUndefined() && !name.isNull() && (!name.isString() || name.toString().size() > kLongestDetail)) {
+        error = tr("The site name must be a text of at most 2000 characters.");
+        return false;
+    }
+    read.name = name.toString();
+    const QString standard = root.value(QStringLiteral("videoStandard")).toString(QStringLiteral("PAL"));
+    if (standard != QLatin1String("PAL") && standard != QLatin1String("NTSC")) {
+        error = tr("The video standard must be PAL or NTSC.");
+        return false;
+    }
+    read.videoStandard = standard == QLatin1String("PAL") ? PAL : NTSC;
+    if (!readGroups(root.value(QStringLiteral("groups")), read.groups, error)
+        || !readDetails(root.value(QStringLiteral("details")), read.details, error)
+        || !readStorage(root, read.storage, error))
+        return false;
+    read.encoding = readEncodingSettings(root.value(QStringLiteral("encodingSettings")), current);
+    site = read;
+    return true;
+}
+
+bool SiteFile::load(const QString& path, const EncodingSettings& current, Site& site, QString& error)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        error = tr("The file cannot be read: %1").arg(QFileInfo(path).isDir() ? tr("it is a folder.") : file.errorString());
+        return false;
+    }
+    if (file.size() > kLargestFileBytes) {
+        error = tr("The file is larger than 16 MiB; no site file is that large.");
+        return false;
+    }
+    const QByteArray bytes = file.read(kLargestFileBytes + 1);
+    if (bytes.size() > kLargestFileBytes) {
+        error = tr("The file is larger than 16 MiB; no site file is that large.");
+        return false;
+    }
+    return read(bytes, current, site, error);
+}
+
+QByteArray SiteFile::write(const Site& site)
+{
+    QJsonArray groups;
+    for (const StructDeviceItem& group : site.groups)
+        groups.append(groupObject(group));
+    QJsonObject root{{QStringLiteral("format"), kFormat},
+                     {QStringLiteral("version"), kVersion},
+                     {QStringLiteral("videoStandard"), site.videoStandard == NTSC ? QStringLiteral("NTSC") : QStringLiteral("PAL")},
+                     {QStringLiteral("groups"), groups},
+                     {QStringLiteral("encodingSettings"), encodingObject(site.encoding)},
+                     {QStringLiteral("details"),
+                      QJsonObject{{QStringLiteral("customer"), site.details.customer},
+                                  {QStringLiteral("address"), site.details.address},
+                                  {QStringLiteral("planner"), site.details.planner},
+                                  {QStringLiteral("notes"), site.details.notes}}},
+                     {QStringLiteral("retentionDays"), site.storage.retentionDays},
+                     {QStringLiteral("recordingHoursPerDay"), site.storage.recordingHoursPerDay}};
+    if (!site.name.isEmpty())
+        root.insert(QStringLiteral("name"), site.name);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool SiteFile::save(const QString& path, const Site& site, QString& error)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = write(site);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error = tr("The site could not be saved to %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}

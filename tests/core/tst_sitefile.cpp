@@ -1,0 +1,338 @@
+#include "data/SiteFile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+StructDeviceItem fixedGroup(int number, const QString& name, const QString& kind, int channels, int streams,
+                            double rate, const QString& frameRate = QStringLiteral("25"))
+{
+    StructDeviceItem item;
+    item.deviceType = kind;
+    item.channelName = groupChannelName(name, number);
+    item.encodingType = QStringLiteral("H.264");
+    item.channelCount = channels;
+    item.streamCount = streams;
+    item.resolution = QStringLiteral("1080P(1920x1080)");
+    item.frameRate = frameRate;
+    item.bitRate = rate;
+    item.channelGroupNumber = number;
+    return item;
+}
+
+StructDeviceItem sceneGroup(int number, const QString& name, const QString& scene, double rate)
+{
+    StructDeviceItem item = fixedGroup(number, name, QStringLiteral("IPC"), 5, 1, rate);
+    item.frameRate.clear();
+    item.scenceName = scene;
+    item.encodingType = QStringLiteral("H.265");
+    item.resolution = QStringLiteral("4MP(2560x1440)");
+    return item;
+}
+
+EncodingSettings currentSettings()
+{
+    EncodingSettings settings;
+    settings.link = QStringLiteral("Ethernet");
+    settings.bandwidth = QStringLiteral("10 Mbps");
+    settings.encoding = QStringLiteral("H.265");
+    return settings;
+}
+
+// A valid file of one group with the given group object, for the group's refusals.
+QByteArray fileWithGroup(const QByteArray& group)
+{
+    return R"x({"format": "kestrow-bandwidth-site", "version": 1, "videoStandard": "PAL", "groups": [)x" + group + "]}";
+}
+
+const QByteArray kGoodGroup = R"x({"number": 1, "name": "Gate", "deviceType": "IPC", "channels": 7, "streams": 2,
+    "rateMode": "fixed", "resolution": "1080P(1920x1080)", "frameRate": "15", "encoding": "H.264", "bitrateKbps": 3993})x";
+
+QByteArray withGroupKey(const QByteArray& key, const QByteArray& value)
+{
+    QByteArray group = kGoodGroup;
+    const int start = group.indexOf("\"" + key + "\"");
+    const int end = group.indexOf(',', start) >= 0 ? group.indexOf(',', start) : group.lastIndexOf('}');
+    return group.replace(start, end - start, "\"" + key + "\": " + value);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Site)
+
+class TestSiteFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void readsTheDocumentedExample();
+    void encodingSettingsAreChoices_data();
+    void encodingSettingsAreChoices();
+    void refusesBrokenFiles_data();
+    void refusesBrokenFiles();
+    void refusesFilesItCannotRead();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+};
+
+void TestSiteFile::roundTrip_data()
+{
+    QTest::addColumn<Site>("site");
+
+    QTest::newRow("empty site") << Site();
+
+    Site mixed;
+    mixed.name = QStringLiteral("Harbour depot");
+    mixed.groups = {fixedGroup(1, "Gate", "IPC", 7, 2, 3993), sceneGroup(2, "Lobby", "Corridor", 1856),
+                    fixedGroup(3, "Yard", "DVR", 16, 1, 4751.36, "30")};
+    QTest::newRow("fixed and scene groups, IPC and DVR") << mixed;
+
+    Site ntsc = mixed;
+    ntsc.videoStandard = NTSC;
+    ntsc.encoding = currentSettings();
+    ntsc.encoding.videoStandard = NTSC;
+    ntsc.encoding.customMbps = 12.5;
+    ntsc.encoding.streamType = 1;
+    ntsc.encoding.streamCount = 4;
+    QTest::newRow("NTSC with a custom link") << ntsc;
+
+    Site freed;
+    freed.groups = {fixedGroup(3, "A", "IPC", 1, 1, 700), fixedGroup(1, "B", "IPC", 1, 1, 0),
+                    fixedGroup(7, "C", "DVR", 512, 512, 204800)};
+    QTest::newRow("freed group numbers, limits of counts and rates") << freed;
+
+    Site chinese;
+    chinese.name = QStringLiteral("港口仓库");
+    chinese.groups = {fixedGroup(1, QStringLiteral("大门摄像机"), "IPC", 2, 1, 2048), sceneGroup(2, "", "办公室", 512)};
+    chinese.details = {QStringLiteral("客户"), QStringLiteral("上海市"), QStringLiteral("张工"), QStringLiteral("第一行\n第二行")};
+    QTest::newRow("Chinese names and details") << chinese;
+
+    Site markup;
+    markup.name = QStringLiteral("<b>\"Depot\" & 'Yard'</b>");
+    markup.groups = {fixedGroup(1, QStringLiteral("<h1>Lobby&amp;\""), "IPC", 1, 1, 100),
+                     fixedGroup(2, QStringLiteral("Gate(5)"), "IPC", 1, 1, 100)};
+    markup.storage = {3650, 1};
+    QTest::newRow("names with markup, quotes and brackets; storage limits") << markup;
+}
+
+void TestSiteFile::roundTrip()
+{
+    QFETCH(Site, site);
+
+    const QByteArray written = SiteFile::write(site);
+    Site read;
+    QString error;
+    QVERIFY2(SiteFile::read(written, EncodingSettings(), read, error), qPrintable(error));
+
+    QCOMPARE(read.groups.size(), site.groups.size());
+    for (int index = 0; index < site.groups.size(); ++index)
+        QVERIFY2(read.groups.at(index) == site.groups.at(index), qPrintable(site.groups.at(index).channelName));
+    QVERIFY(read == site);
+    QCOMPARE(siteTotals(read.groups).requiredKbps, siteTotals(site.groups).requiredKbps);
+    QCOMPARE(SiteFile::write(read), written);
+}
+
+void TestSiteFile::readsTheDocumentedExample()
+{
+    const QByteArray example = R"x({
+      "format": "kestrow-bandwidth-site",
+      "version": 1,
+      "name": "Harbour depot",
+      "videoStandard": "PAL",
+      "groups": [
+        { "number": 1, "name": "Gate", "deviceType": "IPC", "channels": 7, "streams": 2,
+          "rateMode": "fixed", "resolution": "1080P(1920x1080)", "frameRate": "15",
+          "encoding": "H.264", "bitrateKbps": 3993 },
+        { "number": 2, "name": "Lobby", "deviceType": "IPC", "channels": 5, "streams": 1,
+          "rateMode": "scene", "scene": "Corridor", "resolution": "4MP(2560x1440)",
+          "encoding": "H.265", "bitrateKbps": 1856 }
+      ],
+      "encodingSettings": { "deviceType": "IPC", "link": "Ethernet", "bandwidth": "10 Mbps",
+          "customMbps": null, "videoStandard": "PAL", "encoding": "H.264+",
+          "streamType": "main", "streamCount": 1 },
+      "comment": "unknown keys are ignored"
+    })x";
+    Site site;
+    QString error;
+    QVERIFY2(SiteFile::read(example, currentSettings(), site, error), qPrintable(error));
+
+    QCOMPARE(site.name, QStringLiteral("Harbour depot"));
+    QCOMPARE(site.groups.size(), 2);
+    QCOMPARE(site.groups.at(0).channelName, QStringLiteral("Gate(1)"));
+    QCOMPARE(site.groups.at(1).scenceName, QStringLiteral("Corridor"));
+    QVERIFY(site.groups.at(1).frameRate.isEmpty());
+    QCOMPARE(site.encoding.encoding, QStringLiteral("H.264+"));
+    QCOMPARE(site.storage.retentionDays, 30);
+    QCOMPARE(site.storage.recordingHoursPerDay, 24);
+    // 3993 x 7 x 2 + 1856 x 5 = 65182 kbps; / 0.7 = 93117.1, up to 93118.
+    QCOMPARE(siteTotals(site.groups).requiredKbps, 93118.0);
+}
+
+void TestSiteFile::encodingSettingsAreChoices_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("expected");
+
+    // deviceType, link, bandwidth, customMbps, videoStandard, encoding, streamType, streamCount
+    const QStringList current{"IPC", "Ethernet", "10 Mbps", "none", "PAL", "H.265", "0", "1"};
+    QTest::newRow("missing keeps the current ones") << QByteArray() << current;
+    QTest::newRow("all given")
+        << QByteArray(R"x(, "encodingSettings": {"deviceType": "DVR", "link": "Fibre", "bandwidth": "1 Gbps", "customMbps": 12.5,
+            "videoStandard": "NTSC", "encoding": "H.264", "streamType": "sub", "streamCount": 8})x")
+        << QStringList{"DVR", "Fibre", "1 Gbps", "12.5", "NTSC", "H.264", "1", "8"};
+    QTest::newRow("values that are no choice keep the current ones")
+        << QByteArray(R"x(, "encodingSettings": {"deviceType": "NVR", "link": 3, "customMbps": "x", "videoStandard": "SECAM",
+            "streamType": "third", "streamCount": 0})x")
+        << current;
+    QTest::newRow("settings that are no object") << QByteArray(R"x(, "encodingSettings": [1, 2])x") << current;
+}
+
+void TestSiteFile::encodingSettingsAreChoices()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, expected);
+
+    const QByteArray file = R"x({"format": "kestrow-bandwidth-site", "version": 1, "groups": [])x" + settings + "}";
+    Site site;
+    QString error;
+    QVERIFY2(SiteFile::read(file, currentSettings(), site, error), qPrintable(error));
+
+    const EncodingSettings& read = site.encoding;
+    QCOMPARE((QStringList{read.deviceType, read.link, read.bandwidth,
+                          read.customMbps ? QString::number(*read.customMbps) : QStringLiteral("none"),
+                          read.videoStandard == PAL ? QStringLiteral("PAL") : QStringLiteral("NTSC"), read.encoding,
+                          QString::number(read.streamType), QString::number(read.streamCount)}),
+             expected);
+}
+
+void TestSiteFile::refusesBrokenFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty") << QByteArray() << "The file is empty.";
+    QTest::newRow("blank") << QByteArray(" \n\t ") << "The file is empty.";
+    QTest::newRow("not JSON") << QByteArray("Scene,Encoding\nOffice,H.264") << "The file is not a site file:";
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "The file is not a site file:";
+    QTest::newRow("truncated") << fileWithGroup(kGoodGroup).left(90) << "The file is not a site file:";
+    QTest::newRow("a JSON array") << QByteArray("[1, 2]") << "it holds no JSON object";
+    QTest::newRow("another format") << QByteArray(R"x({"format": "other", "version": 1, "groups": []})x")
+                                    << "its \"format\" is not";
+    QTest::newRow("no version") << QByteArray(R"x({"format": "kestrow-bandwidth-site", "groups": []})x")
+                                << "no valid site file version";
+    QTest::newRow("a newer version names it")
+        << QByteArray(R"x({"format": "kestrow-bandwidth-site", "version": 2, "groups": []})x") << "of version 2;";
+    QTest::newRow("no groups") << QByteArray(R"x({"format": "kestrow-bandwidth-site", "version": 1})x")
+                               << "no list of groups";
+    QTest::newRow("another video standard")
+        << QByteArray(R"x({"format": "kestrow-bandwidth-site", "version": 1, "videoStandard": "SECAM", "groups": []})x")
+        << "The video standard must be PAL or NTSC.";
+    QTest::newRow("channels 0") << fileWithGroup(withGroupKey("channels", "0"))
+                                << "Group 1 (\"Gate\"): the channel count must be a whole number from 1 to 512.";
+    QTest::newRow("channels 513") << fileWithGroup(withGroupKey("channels", "513")) << "the channel count";
+    QTest::newRow("channels a fraction") << fileWithGroup(withGroupKey("channels", "2.5")) << "the channel count";
+    QTest::newRow("channels a text") << fileWithGroup(withGroupKey("channels", "\"7\"")) << "the channel count";
+    QTest::newRow("streams 0") << fileWithGroup(withGroupKey("streams", "0")) << "the stream count";
+    QTest::newRow("rate missing") << fileWithGroup(QByteArray(kGoodGroup).replace(", \"bitrateKbps\": 3993", ""))
+                                  << "the bit rate must be a number of kbps from 0 to 204800.";
+    QTest::newRow("rate negative") << fileWithGroup(withGroupKey("bitrateKbps", "-1")) << "the bit rate";
+    QTest::newRow("rate above 204800") << fileWithGroup(withGroupKey("bitrateKbps", "204800.5")) << "the bit rate";
+    QTest::newRow("rate a text") << fileWithGroup(withGroupKey("bitrateKbps", "\"3993\"")) << "the bit rate";
+    QTest::newRow("rate far too large") << fileWithGroup(withGroupKey("bitrateKbps", "1e400")) << "";
+    QTest::newRow("device type") << fileWithGroup(withGroupKey("deviceType", "\"ipc\"")) << "the device type";
+    QTest::newRow("number 0") << fileWithGroup(withGroupKey("number", "0")) << "the number must be";
+    QTest::newRow("number used twice") << fileWithGroup(kGoodGroup + ", " + kGoodGroup)
+                                       << "Group 2 (\"Gate\"): the number 1 is used by an earlier group.";
+    QTest::newRow("name of 21 characters")
+        << fileWithGroup(withGroupKey("name", "\"ABCDEFGHIJKLMNOPQRSTU\"")) << "the name is longer than 20 characters";
+    QTest::newRow("rate mode") << fileWithGroup(withGroupKey("rateMode", "\"variable\"")) << "the rate mode";
+    QTest::newRow("a group that is no object") << fileWithGroup("7") << "Group 1 (\"\"): the group is not a JSON object.";
+    QTest::newRow("a detail of 2001 characters")
+        << QByteArray(R"x({"format": "kestrow-bandwidth-site", "version": 1, "groups": [], "details": {"notes": ")x"
+                      + QByteArray(2001, 'n') + "\"}}")
+        << "The site detail \"notes\"";
+    QTest::newRow("retention 0 days")
+        << QByteArray(R"x({"format": "kestrow-bandwidth-site", "version": 1, "groups": [], "retentionDays": 0})x")
+        << "The retention must be";
+    QTest::newRow("recording 25 hours")
+        << QByteArray(R"x({"format": "kestrow-bandwidth-site", "version": 1, "groups": [], "recordingHoursPerDay": 25})x")
+        << "The recording time must be";
+}
+
+void TestSiteFile::refusesBrokenFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+
+    Site site;
+    site.name = QStringLiteral("untouched");
+    QString error;
+
+    QVERIFY(!SiteFile::read(file, currentSettings(), site, error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(site.name, QStringLiteral("untouched"));
+}
+
+void TestSiteFile::refusesFilesItCannotRead()
+{
+    QTemporaryDir folder;
+    const QString large = folder.filePath(QStringLiteral("large.kbsite"));
+    QFile file(large);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(SiteFile::kLargestFileBytes + 1));
+    file.close();
+
+    Site site;
+    QString error;
+    QVERIFY(!SiteFile::load(large, currentSettings(), site, error));
+    QVERIFY2(error.contains(QStringLiteral("larger than 16 MiB")), qPrintable(error));
+    QVERIFY(!SiteFile::load(folder.filePath(QStringLiteral("missing.kbsite")), currentSettings(), site, error));
+    QVERIFY2(error.startsWith(QStringLiteral("The file cannot be read")), qPrintable(error));
+    QVERIFY(!SiteFile::load(folder.path(), currentSettings(), site, error));
+    QVERIFY2(error.contains(QStringLiteral("folder")), qPrintable(error));
+}
+
+void TestSiteFile::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("below a regular file") << "plain.kbsite/site.kbsite";
+    QTest::newRow("in a folder that vanished") << "gone/site.kbsite";
+    QTest::newRow("over a folder") << "folder";
+}
+
+void TestSiteFile::failedSaveKeepsTheOldFile()
+{
+    QFETCH(QString, target);
+
+    QTemporaryDir folder;
+    const QByteArray old = "old content\n";
+    for (const QString& name : {QStringLiteral("plain.kbsite")}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("gone")));
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("folder")));
+    QVERIFY(QDir(folder.filePath(QStringLiteral("gone"))).removeRecursively());
+
+    Site site;
+    site.groups = {fixedGroup(1, "Gate", "IPC", 1, 1, 100)};
+    QString error;
+    QVERIFY(!SiteFile::save(folder.filePath(target), site, error));
+    QVERIFY2(error.startsWith(QStringLiteral("The site could not be saved")), qPrintable(error));
+
+    QFile plain(folder.filePath(QStringLiteral("plain.kbsite")));
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    QCOMPARE(plain.readAll(), old);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("folder"))).isDir());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"folder", "plain.kbsite"}));
+}
+
+QTEST_GUILESS_MAIN(TestSiteFile)
+#include "tst_sitefile.moc"
