@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 300
 # those leave unfreed at exit is no concern of the tests.
 TOOLS_ENV = ASAN_OPTIONS=detect_leaks=0
 
-.PHONY: all deps configure build run test bench fuzz test-asan install clean
+.PHONY: all deps configure build run test bench fuzz test-asan install package package-check clean
 
 all: build
 
@@ -51,6 +51,22 @@ test-asan: deps
 
 install: build
 	@cmake --install $(BUILD)
+
+# The Debian package and its check need these besides the build's own packages:
+# dpkg-shlibdeps comes with dpkg-dev, CPack finds the binaries with file; the
+# check validates with the next three and asks the last two which type a site
+# file has and what opens it.
+PACKAGE_TOOLS = dpkg-dev;file;desktop-file-utils;appstream;lintian;shared-mime-info;libglib2.0-bin
+
+# The Debian package, built by CPack in $(BUILD).
+package:
+	@cmake "-DBWC_EXTRA_PACKAGES=$(PACKAGE_TOOLS)" -P cmake/InstallDeps.cmake
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	@cmake --build $(BUILD) -j $(JOBS) --target package
+
+# Validates the package and runs the program unpacked from it.
+package-check: package
+	@scripts/package-check.sh $(BUILD)
 
 clean:
 	@rm -rf $(BUILD)
