@@ -1,8 +1,11 @@
 #include "Brindle/ToolApplicationHull.h"
+#include "cli/CommandLine.h"
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
+#include <QTextStream>
 #include <QTimer>
 #include <QWindow>
 
@@ -29,19 +32,61 @@ void quitOnceShownAndIdle(QWidget& window)
     idle->start(0);
 }
 
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    return arguments;
+}
+
+// The per-user folders (settings, unsaved work) are the program's own.
+void nameTheProgram()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestrow"));
+    QCoreApplication::setApplicationName(QStringLiteral("BandwidthCalculator"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BWC_VERSION));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    nameTheProgram();
+    const CommandLine commandLine = parseCommandLine(argumentsOf(argc, argv));
+    if (commandLine.action != CommandLine::Action::Run) {
+        // The usage names the program as it was started, which Qt knows only
+        // from an application object; this one has no window and no lock.
+        QCoreApplication application(argc, argv);
+        const CommandLine answered = parseCommandLine(QCoreApplication::arguments());
+        const bool printed = answered.action == CommandLine::Action::Print;
+        QTextStream(printed ? stdout : stderr) << answered.text;
+        return printed ? 0 : 2;
+    }
+
     apt::ToolApplicationHull* hull = apt::ToolApplicationHull::instance();
     hull->initialize(argc, argv, QStringLiteral("setup.xml"), QStringLiteral("BandwidthCalculator"));
     hull->setAppName(BandwidthCalculator::tr("BandwidthCalculator"));
+    const QString siteFile =
+        commandLine.siteFile.isEmpty() ? QString() : QFileInfo(commandLine.siteFile).absoluteFilePath();
+    if (!siteFile.isEmpty() && hull->isAnotherCopyRunning()) {
+        if (hull->handOver(siteFile))
+            return 0;
+        QTextStream(stderr) << BandwidthCalculator::tr("The site file could not be handed to the copy of the "
+                                                       "program that is running.")
+                            << '\n';
+        return 1;
+    }
     if (!hull->startApp())
         return 0;
 
     BandwidthCalculator window;
     window.show();
     window.applyStartSize(QGuiApplication::primaryScreen()->availableGeometry());
+    hull->setMessageHandler([&window](const QString& path) { window.openSiteFileLater(path); });
+    QTimer::singleShot(0, &window, &BandwidthCalculator::offerRecovery);
+    if (!siteFile.isEmpty())
+        QTimer::singleShot(0, &window, [&window, siteFile] { window.openSiteFileLater(siteFile); });
     quitOnceShownAndIdle(window);
     const int result = QApplication::exec();
     hull->distory();

@@ -93,11 +93,29 @@ bool ToolApplicationHull::startApp()
         m_application->showAlreadyRunning();
         return false;
     }
-    if (displayIsLargeEnough(screenGeometries())) {
+    if (displayIsLargeEnough(screenGeometries()))
         QApplication::setWindowIcon(icon);
-        return true;
-    }
-    return m_application->confirmSmallDisplay();
+    else if (!m_application->confirmSmallDisplay())
+        return false;
+    m_application->listenForMessages();
+    return true;
+}
+
+bool ToolApplicationHull::isAnotherCopyRunning() const
+{
+    return m_application && m_application->isRunning();
+}
+
+bool ToolApplicationHull::handOver(const QString& message) const
+{
+    constexpr int kHandOverTimeoutMs = 10000;
+    return isAnotherCopyRunning() && m_application->sendMessage(message, kHandOverTimeoutMs);
+}
+
+void ToolApplicationHull::setMessageHandler(const std::function<void(const QString&)>& handler)
+{
+    if (m_application)
+        QObject::connect(m_application, &QtSingleApplication::messageReceived, m_application, handler);
 }
 
 QApplication* ToolApplicationHull::application() const

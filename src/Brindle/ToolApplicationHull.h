@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QApplication;
 class QEvent;
 class QObject;
@@ -50,6 +52,14 @@ public:
     int versionType() const;
     bool notify(QObject* receiver, QEvent* event);
     void release();
+
+    // For a start that brings something for the copy that runs already (a file
+    // to open): whether such a copy runs, and handing the message over to it.
+    // true once that copy confirmed it.
+    bool isAnotherCopyRunning() const;
+    bool handOver(const QString& message) const;
+    // The copy that runs calls the handler with each message handed over.
+    void setMessageHandler(const std::function<void(const QString&)>& handler);
 
 private:
     ToolApplicationHull();

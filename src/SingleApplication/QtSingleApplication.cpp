@@ -3,12 +3,18 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QRegularExpression>
 
 #include <unistd.h>
 
 namespace {
+// A message is a line of text; anything longer is no message of ours.
+constexpr qint64 kLongestMessage = 64 * 1024;
+const QByteArray kConfirmation = "ok\n";
+
 QString lockFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -39,6 +45,68 @@ bool QtSingleApplication::isRunning() const
 QString QtSingleApplication::id() const
 {
     return m_id;
+}
+
+bool QtSingleApplication::listenForMessages()
+{
+    if (m_running || m_server)
+        return m_server != nullptr;
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    // The lock is ours, so a socket left there belongs to a copy that is gone.
+    QLocalServer::removeServer(socketPath(m_id));
+    if (!server->listen(socketPath(m_id))) {
+        delete server;
+        return false;
+    }
+    m_server = server;
+    connect(server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { receiveMessage(socket); });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            receiveMessage(socket);
+        }
+    });
+    return true;
+}
+
+void QtSingleApplication::receiveMessage(QLocalSocket* socket)
+{
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() > kLongestMessage)
+            socket->abort();
+        return;
+    }
+    const QString message = QString::fromUtf8(socket->readLine(kLongestMessage)).chopped(1);
+    socket->write(kConfirmation);
+    socket->flush();
+    socket->disconnectFromServer();
+    emit messageReceived(message);
+}
+
+bool QtSingleApplication::sendMessage(const QString& message, int timeoutMs) const
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath(m_id));
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    QByteArray line = message.toUtf8();
+    line.replace('\n', ' ');
+    socket.write(line + '\n');
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(timeoutMs))
+            return false;
+    }
+    return socket.readLine() == kConfirmation;
+}
+
+QString QtSingleApplication::socketPath(const QString& id)
+{
+    QString path = lockFilePath(id);
+    path.chop(int(qstrlen(".lock")));
+    return path + QStringLiteral(".socket");
 }
 
 QString QtSingleApplication::lockFilePath(const QString& id)

@@ -4,12 +4,18 @@
 
 #include <memory>
 
+class QLocalServer;
+class QLocalSocket;
 class QLockFile;
 
 // A GUI application object that holds a per-user lock named after its
 // identifier for as long as it lives. The lock goes with its process: a copy that
 // crashed or was killed never blocks a later start, and of two copies started at
 // the same moment exactly one gets the lock.
+//
+// The copy that holds the lock can listen on a local socket beside it, so that a
+// later copy hands its message (a file to open, say) over before it ends. Only
+// the user who owns the lock folder can connect.
 class QtSingleApplication : public QApplication
 {
     Q_OBJECT
@@ -21,11 +27,26 @@ public:
     bool isRunning() const;
     QString id() const;
 
+    // For the copy that holds the lock: messages from later copies arrive as
+    // messageReceived from now on. False when the socket cannot be opened.
+    bool listenForMessages();
+    // For a later copy: hands the message to the copy that holds the lock.
+    // True once that copy has confirmed it; false after the time given.
+    bool sendMessage(const QString& message, int timeoutMs) const;
+
     // The lock file used for an identifier.
     static QString lockFilePath(const QString& id);
+    // The socket beside it.
+    static QString socketPath(const QString& id);
+
+signals:
+    void messageReceived(const QString& message);
 
 private:
+    void receiveMessage(QLocalSocket* socket);
+
     QString m_id;
     std::unique_ptr<QLockFile> m_lock;
     bool m_running = false;
+    QLocalServer* m_server = nullptr;
 };

@@ -30,7 +30,8 @@ void TestMainWindowFrame::frameSettings()
     BandwidthCalculator window;
     QCOMPARE(window.minimumSize(), QSize(1024, 720));
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(window.windowTitle()->title(), QStringLiteral("Bandwidth Calculator"));
+    // A new site: the window names it and the program.
+    QCOMPARE(window.windowTitle()->title(), QStringLiteral("Untitled - Bandwidth Calculator"));
     QCOMPARE(window.windowTitle()->sizeFactory()->restoreSize(), QSize(1024, 720));
     QCOMPARE(window.windowTitle()->sizeFactory()->secondSize(), QSize(10000, 10000));
 }

@@ -1,5 +1,8 @@
-// Starts an application object of the identifier given as first argument, prints
-// "first" or "running" and, when first, keeps running until it is killed.
+// Starts an application object of the identifier given as first argument and
+// prints "first" or "running". The first copy listens for messages (unless
+// PROBE_DEAF is set), prints each as "message <text>" and keeps running until
+// it is killed. A later copy given a message as second argument hands it over
+// and prints "handed over", or "not handed over" with exit code 1.
 #include "QtSingleApplication.h"
 
 #include <QTimer>
@@ -9,12 +12,25 @@
 int main(int argc, char** argv)
 {
     const QString id = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
+    const QString message = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QtSingleApplication application(id, argc, argv);
     const bool running = application.isRunning();
     std::printf("%s\n", running ? "running" : "first");
     std::fflush(stdout);
-    if (running)
-        return 0;
+    if (running) {
+        if (message.isNull())
+            return 0;
+        const bool handedOver = application.sendMessage(message, 10000);
+        std::printf("%s\n", handedOver ? "handed over" : "not handed over");
+        return handedOver ? 0 : 1;
+    }
+    // PROBE_DEAF stands for a copy that cannot take messages.
+    if (!qEnvironmentVariableIsSet("PROBE_DEAF"))
+        application.listenForMessages();
+    QObject::connect(&application, &QtSingleApplication::messageReceived, [](const QString& received) {
+        std::printf("message %s\n", received.toUtf8().constData());
+        std::fflush(stdout);
+    });
     QTimer::singleShot(60000, &application, &QCoreApplication::quit);
     return QApplication::exec();
 }

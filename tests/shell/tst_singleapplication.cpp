@@ -17,10 +17,15 @@ QString uniqueId()
 }
 
 // Starts a probe and waits for the line it prints about the lock.
-std::unique_ptr<QProcess> startProbe(const QString& id)
+std::unique_ptr<QProcess> startProbe(const QString& id, const QStringList& more = {}, bool deaf = false)
 {
     auto probe = std::make_unique<QProcess>();
-    probe->start(probePath(), {id});
+    if (deaf) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PROBE_DEAF"), QStringLiteral("1"));
+        probe->setProcessEnvironment(environment);
+    }
+    probe->start(probePath(), QStringList{id} + more);
     return probe;
 }
 
@@ -28,7 +33,7 @@ QString answerOf(QProcess& probe)
 {
     if (!probe.waitForReadyRead(20000))
         return QStringLiteral("no answer");
-    return QString::fromLatin1(probe.readLine()).trimmed();
+    return QString::fromUtf8(probe.readLine()).trimmed();
 }
 
 void stop(QProcess& probe)
@@ -47,6 +52,10 @@ private slots:
     void killedFirstCopyNeverBlocks();
     void copiesStartedTogetherLetExactlyOneRun();
     void identifiersDoNotShareALock();
+    void laterCopyHandsItsMessageOver_data();
+    void laterCopyHandsItsMessageOver();
+    void handOverFailsWithoutAListener();
+    void killedFirstCopyLeavesNoSocketInTheWay();
 };
 
 void TestSingleApplication::secondCopySeesTheFirst()
@@ -101,6 +110,64 @@ void TestSingleApplication::identifiersDoNotShareALock()
     QCOMPARE(answerOf(*other), QStringLiteral("first"));
     stop(*one);
     stop(*other);
+}
+
+void TestSingleApplication::laterCopyHandsItsMessageOver_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("received");
+
+    QTest::newRow("a path") << "/home/planner/depot.kbsite" << "/home/planner/depot.kbsite";
+    QTest::newRow("blanks and Chinese") << "/home/planner/港口 仓库.kbsite" << "/home/planner/港口 仓库.kbsite";
+    QTest::newRow("a line break cannot end the message early") << "/tmp/a\nb.kbsite" << "/tmp/a b.kbsite";
+}
+
+void TestSingleApplication::laterCopyHandsItsMessageOver()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, received);
+
+    const QString id = uniqueId();
+    auto first = startProbe(id);
+    QCOMPARE(answerOf(*first), QStringLiteral("first"));
+
+    auto later = startProbe(id, {message});
+    QCOMPARE(answerOf(*later), QStringLiteral("running"));
+    QCOMPARE(answerOf(*later), QStringLiteral("handed over"));
+    QVERIFY(later->waitForFinished(10000));
+    QCOMPARE(later->exitCode(), 0);
+    QCOMPARE(answerOf(*first), QStringLiteral("message ") + received);
+    stop(*first);
+}
+
+void TestSingleApplication::handOverFailsWithoutAListener()
+{
+    const QString id = uniqueId();
+    auto first = startProbe(id, {}, true);
+    QCOMPARE(answerOf(*first), QStringLiteral("first"));
+
+    auto later = startProbe(id, {QStringLiteral("/tmp/site.kbsite")});
+    QCOMPARE(answerOf(*later), QStringLiteral("running"));
+    QCOMPARE(answerOf(*later), QStringLiteral("not handed over"));
+    QVERIFY(later->waitForFinished(20000));
+    QCOMPARE(later->exitCode(), 1);
+    stop(*first);
+}
+
+void TestSingleApplication::killedFirstCopyLeavesNoSocketInTheWay()
+{
+    const QString id = uniqueId();
+    auto killed = startProbe(id);
+    QCOMPARE(answerOf(*killed), QStringLiteral("first"));
+    stop(*killed);
+
+    auto first = startProbe(id);
+    QCOMPARE(answerOf(*first), QStringLiteral("first"));
+    auto later = startProbe(id, {QStringLiteral("/tmp/site.kbsite")});
+    QCOMPARE(answerOf(*later), QStringLiteral("running"));
+    QCOMPARE(answerOf(*later), QStringLiteral("handed over"));
+    QCOMPARE(answerOf(*first), QStringLiteral("message /tmp/site.kbsite"));
+    stop(*first);
 }
 
 QTEST_GUILESS_MAIN(TestSingleApplication)

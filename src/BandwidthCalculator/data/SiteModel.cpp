@@ -345,12 +345,13 @@ void SiteModel::afterGroupsChanged()
     afterChange();
 }
 
+// Whoever hears of a change finds the modified state up to date.
 void SiteModel::afterChange()
 {
-    emit changed();
     const bool modified = m_site != m_baseline;
-    if (modified != m_modified) {
-        m_modified = modified;
+    const bool modifiedChanges = modified != m_modified;
+    m_modified = modified;
+    if (modifiedChanges)
         emit modifiedChanged(modified);
-    }
+    emit changed();
 }

@@ -10,13 +10,23 @@
 #include "ui/SectionBar/SectionBar.h"
 #include "ui/SiteToolBar/SiteToolBar.h"
 #include "ui/UpdateDialog/UpdateDialog.h"
+#include "data/SiteFile.h"
 #include "data/SiteModel.h"
+#include "site/SiteDocument.h"
 #include "site/SiteHistory.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QUndoStack>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace {
 const char* const kSkinImages = ":/CommonSkin/BandwidthCalculator/Images/BandwidthCalculator/";
@@ -29,6 +39,18 @@ constexpr int kEditorWidth = 320;
 // smallest window with the editor at its widest; the device list gives way.
 constexpr int kCentralWidthOnBandwidthTab = 480;
 constexpr int kCentralWidthOnEncodingTab = 400;
+// How often a file handed over from outside looks for the moment no dialog is open.
+constexpr int kSiteFileRetryMs = 200;
+
+QString siteFileFilter()
+{
+    return BandwidthCalculator::tr("Site files (*.%1)").arg(SiteFile::suffix());
+}
+
+bool isSiteFile(const QUrl& url)
+{
+    return url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(SiteFile::suffix(), Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
 BandwidthCalculator::BandwidthCalculator(QWidget* parent, Qt::WindowFlags flags)
@@ -57,11 +79,11 @@ BandwidthCalculator::BandwidthCalculator(QWidget* parent, Qt::WindowFlags flags)
     // The encoding tab shows proposals for the editor's start settings before
     // the user changes any of them.
     m_deviceEditor->onCodeParameterChanged();
-    // A new site is an empty one with the editor's start settings.
-    m_capacityCalculation->deviceAddPage()->siteModel()->markSaved();
+    createDocument();
 
     setWindowFlags(Qt::FramelessWindowHint);
     aptui::MainWindow::setWindowAtrrib(false, false);
+    setAcceptDrops(true);
 }
 
 void BandwidthCalculator::createContent()
@@ -120,8 +142,252 @@ void BandwidthCalculator::createSiteCommands()
     addActions({undo, redo});
 
     m_siteToolBar = new SiteToolBar(this);
+    m_siteToolBar->setSiteMenu(createSiteMenu());
     m_siteToolBar->setUndoActions(undo, redo);
     windowTitle()->addToolWidget(m_siteToolBar);
+}
+
+QMenu* BandwidthCalculator::createSiteMenu()
+{
+    auto* menu = new aptui::Menu(this);
+    menu->setObjectName(QStringLiteral("SiteMenu"));
+    const auto addCommand = [this, menu](const QString& text, const QKeySequence& shortcut, auto slot) {
+        QAction* action = menu->addAction(text);
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    addCommand(tr("New"), QKeySequence::New, &BandwidthCalculator::newSite);
+    addCommand(tr("Open..."), QKeySequence::Open, &BandwidthCalculator::openSite);
+    m_recentMenu = menu->addMenu(tr("Open Recent"));
+    menu->addSeparator();
+    addCommand(tr("Save"), QKeySequence::Save, &BandwidthCalculator::saveSite);
+    addCommand(tr("Save As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &BandwidthCalculator::saveSiteAs);
+    return menu;
+}
+
+// A new site is an empty one with the editor's start settings.
+void BandwidthCalculator::createDocument()
+{
+    DeviceAddPage* deviceList = m_capacityCalculation->deviceAddPage();
+    SiteModel* site = deviceList->siteModel();
+    site->markSaved();
+    m_document = new SiteDocument(site, deviceList->siteHistory(), this);
+    m_document->setNewSite(site->site());
+    m_document->setEncodingSettingsResolver(
+        [this](const EncodingSettings& wanted) { return m_deviceEditor->resolveEncodingSettings(wanted); });
+    connect(m_document, &SiteDocument::titleChanged, this, &BandwidthCalculator::updateTitle);
+    connect(m_document, &SiteDocument::recentFilesChanged, this, &BandwidthCalculator::updateRecentMenu);
+    connect(site, &SiteModel::groupsChanged, this, &BandwidthCalculator::showGroupsOfTheSite);
+    m_siteFileTimer.setInterval(kSiteFileRetryMs);
+    connect(&m_siteFileTimer, &QTimer::timeout, this, &BandwidthCalculator::openQueuedSiteFiles);
+    updateTitle();
+    updateRecentMenu();
+}
+
+SiteDocument* BandwidthCalculator::siteDocument() const
+{
+    return m_document;
+}
+
+void BandwidthCalculator::updateTitle()
+{
+    const QString modified = m_document->isModified() ? QStringLiteral("*") : QString();
+    setAppTitle(QStringLiteral("%1%2 - %3").arg(m_document->displayName(), modified, tr("Bandwidth Calculator")));
+}
+
+void BandwidthCalculator::updateRecentMenu()
+{
+    m_recentMenu->clear();
+    const QStringList files = m_document->recentFiles();
+    for (const QString& path : files) {
+        QAction* action = m_recentMenu->addAction(QFileInfo(path).fileName());
+        action->setToolTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (maySiteBeReplaced(tr("Open Site")))
+                openSiteFile(path);
+        });
+    }
+    m_recentMenu->setEnabled(!files.isEmpty());
+}
+
+// Groups that come back (an undo, an opened site) replace the placeholder;
+// a site without groups shows it again where the bandwidth tab would.
+void BandwidthCalculator::showGroupsOfTheSite()
+{
+    if (m_capacityCalculation->deviceAddPage()->getDeviceGroupNumber() > 0) {
+        m_deviceEditor->setAppStarted(true);
+        m_capacityCalculation->showNormalPage();
+    }
+}
+
+// The section bar holds the current tab.
+bool BandwidthCalculator::isOnBandwidthTab() const
+{
+    return m_sectionBar->findChild<QAbstractButton*>(QStringLiteral("bandwidthBtn"))->isChecked();
+}
+
+void BandwidthCalculator::newSite()
+{
+    if (!maySiteBeReplaced(tr("New Site")))
+        return;
+    m_document->newSite();
+    if (isOnBandwidthTab())
+        switchNetTab();
+}
+
+void BandwidthCalculator::openSite()
+{
+    if (!maySiteBeReplaced(tr("Open Site")))
+        return;
+    const QString folder = m_document->filePath().isEmpty() ? QDir::homePath() : QFileInfo(m_document->filePath()).path();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Site"), folder, siteFileFilter());
+    if (!path.isEmpty())
+        openSiteFile(path);
+}
+
+bool BandwidthCalculator::openSiteFile(const QString& path)
+{
+    QString error;
+    if (m_document->open(path, error)) {
+        if (isOnBandwidthTab())
+            switchNetTab();
+        return true;
+    }
+    enableCover();
+    aptui::WarningDlg::ShowMessageInfo(tr("Open Site"),
+                                       tr("%1 could not be opened.\n%2").arg(QDir::toNativeSeparators(path), error), this);
+    disableCover();
+    return false;
+}
+
+bool BandwidthCalculator::saveSite()
+{
+    if (m_document->filePath().isEmpty())
+        return saveSiteAs();
+    QString error;
+    if (m_document->save(error))
+        return true;
+    enableCover();
+    aptui::WarningDlg::ShowMessageInfo(tr("Save Site"), error, this);
+    disableCover();
+    return false;
+}
+
+bool BandwidthCalculator::saveSiteAs()
+{
+    const QString folder = m_document->filePath().isEmpty() ? QDir::homePath() : QFileInfo(m_document->filePath()).path();
+    QString path = QFileDialog::getSaveFileName(this, tr("Save Site As"),
+                                                QDir(folder).filePath(m_document->displayName() + QLatin1Char('.')
+                                                                      + SiteFile::suffix()),
+                                                siteFileFilter());
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().compare(SiteFile::suffix(), Qt::CaseInsensitive) != 0)
+        path += QLatin1Char('.') + SiteFile::suffix();
+    QString error;
+    if (m_document->saveAs(path, error))
+        return true;
+    enableCover();
+    aptui::WarningDlg::ShowMessageInfo(tr("Save Site"), error, this);
+    disableCover();
+    return false;
+}
+
+// true when the open site may go: it has no unsaved changes, or the user
+// saved them or chose not to.
+bool BandwidthCalculator::maySiteBeReplaced(const QString& title)
+{
+    if (!m_document->isModified())
+        return true;
+    enableCover();
+    const int answer = aptui::WarningDlg::AskMessageChoice(
+        title, tr("The site \"%1\" has unsaved changes. Do you want to save them?").arg(m_document->displayName()),
+        {tr("Save"), tr("Don't Save"), tr("Cancel")}, this);
+    disableCover();
+    if (answer == 1)
+        return saveSite();
+    return answer == 2;
+}
+
+void BandwidthCalculator::openSiteFileLater(const QString& path)
+{
+    m_siteFilesToOpen.append(path);
+    openQueuedSiteFiles();
+    if (!m_siteFilesToOpen.isEmpty())
+        m_siteFileTimer.start();
+}
+
+// A dialog that is open (a question, the update dialog) finishes first.
+void BandwidthCalculator::openQueuedSiteFiles()
+{
+    if (QApplication::activeModalWidget())
+        return;
+    m_siteFileTimer.stop();
+    while (!m_siteFilesToOpen.isEmpty()) {
+        const QString path = m_siteFilesToOpen.takeFirst();
+        bringToFront();
+        if (maySiteBeReplaced(tr("Open Site")))
+            openSiteFile(path);
+    }
+}
+
+// A desktop may refuse to give the window the focus; it is asked all the same.
+void BandwidthCalculator::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void BandwidthCalculator::offerRecovery()
+{
+    SiteDocument::Recovery recovery;
+    if (!m_document->findRecovery(recovery))
+        return;
+    enableCover();
+    const int answer = aptui::WarningDlg::AskMessageChoice(
+        tr("Unsaved Work"),
+        tr("The program ended last time without saving the site. A copy of the unsaved work with %n group(s) "
+           "was kept on %1. Restore it?",
+           nullptr, recovery.groups)
+            .arg(QLocale().toString(recovery.written, QLocale::ShortFormat)),
+        {tr("Restore"), tr("Discard")}, this);
+    disableCover();
+    if (answer == 2) {
+        m_document->discardRecovery();
+        return;
+    }
+    QString error;
+    if (answer == 1 && !m_document->restoreRecovery(error)) {
+        enableCover();
+        aptui::WarningDlg::ShowMessageInfo(tr("Unsaved Work"), error, this);
+        disableCover();
+    }
+    if (answer == 1 && isOnBandwidthTab())
+        switchNetTab();
+}
+
+void BandwidthCalculator::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (std::any_of(urls.cbegin(), urls.cend(), isSiteFile))
+        event->acceptProposedAction();
+}
+
+void BandwidthCalculator::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    const auto siteFile = std::find_if(urls.cbegin(), urls.cend(), isSiteFile);
+    if (siteFile == urls.cend())
+        return;
+    event->acceptProposedAction();
+    const QString path = siteFile->toLocalFile();
+    // The drop ends before the questions of the open are asked.
+    QTimer::singleShot(0, this, [this, path] { openSiteFileLater(path); });
 }
 
 void BandwidthCalculator::applyStartSize(const QRect& available)
@@ -182,12 +448,21 @@ void BandwidthCalculator::resizeEvent(QResizeEvent* event)
     aptui::ToolMainWindow::resizeEvent(event);
 }
 
+// With unsaved changes the exit question becomes Save, Don't Save or Cancel.
 void BandwidthCalculator::closeEvent(QCloseEvent* event)
 {
-    enableCover();
-    if (aptui::WarningDlg::CheckMessageInfo(tr("Exit"), tr("Exit the Bandwidth Calculator software?"), this) == 1)
+    bool closing = false;
+    if (m_document->isModified()) {
+        closing = maySiteBeReplaced(tr("Exit"));
+    } else {
+        enableCover();
+        closing = aptui::WarningDlg::CheckMessageInfo(tr("Exit"), tr("Exit the Bandwidth Calculator software?"), this) == 1;
+        disableCover();
+    }
+    if (closing) {
+        m_document->endNormally();
         event->accept();
-    else
+    } else {
         event->ignore();
-    disableCover();
+    }
 }

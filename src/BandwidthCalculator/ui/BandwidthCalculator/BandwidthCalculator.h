@@ -2,11 +2,16 @@
 
 #include "Pantile/widgets/ToolMainWindow/ToolMainWindow.h"
 
+#include <QStringList>
+#include <QTimer>
+
 class AboutDialog;
 class CapacityCalculation;
 class DeviceEditor;
 class QHBoxLayout;
+class QMenu;
 class SectionBar;
+class SiteDocument;
 class SiteToolBar;
 
 // The program's frameless main window: the section bar at the left, the device
@@ -23,6 +28,12 @@ public:
     // or the whole area at (0, 0) when it is less than 750 pixels in either direction.
     void applyStartSize(const QRect& available);
 
+    SiteDocument* siteDocument() const;
+    // A site file from outside the window (the command line, a later start of
+    // the program): opened as soon as no dialog is open, asking first when the
+    // open site has unsaved changes; the window then comes to the front.
+    void openSiteFileLater(const QString& path);
+
 signals:
     void signalGetHelp();
 
@@ -32,15 +43,34 @@ public slots:
     void onMenuHelpClicked();
     void onMenuUpdateClicked();
 
+    void newSite();
+    void openSite();
+    bool saveSite();
+    bool saveSiteAs();
+    // Offers to restore the unsaved work an earlier run left behind.
+    void offerRecovery();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createContent();
     void connectParts();
     void createSiteCommands();
+    QMenu* createSiteMenu();
+    void createDocument();
+    void updateTitle();
+    void updateRecentMenu();
+    void showGroupsOfTheSite();
+    bool maySiteBeReplaced(const QString& title);
+    bool openSiteFile(const QString& path);
+    void openQueuedSiteFiles();
+    void bringToFront();
+    bool isOnBandwidthTab() const;
 
     QHBoxLayout* m_contentLayout;
     SectionBar* m_sectionBar = nullptr;
@@ -48,4 +78,8 @@ private:
     CapacityCalculation* m_capacityCalculation = nullptr;
     AboutDialog* m_aboutDialog = nullptr;
     SiteToolBar* m_siteToolBar = nullptr;
+    SiteDocument* m_document = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    QStringList m_siteFilesToOpen;
+    QTimer m_siteFileTimer;
 };

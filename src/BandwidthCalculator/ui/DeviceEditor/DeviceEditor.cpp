@@ -16,7 +16,10 @@
 #include <QRegExpValidator>
 #include <QAction>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 constexpr int kFixedRateWidth = 320;
@@ -97,7 +100,68 @@ void DeviceEditor::setSiteModel(SiteModel* site)
     m_site = site;
     connect(site, &SiteModel::videoStandardChanged, this, &DeviceEditor::followSiteVideoStandard);
     connect(site, &SiteModel::groupsChanged, this, &DeviceEditor::endEditingOfRemovedGroup);
+    connect(site, &SiteModel::encodingSettingsChanged, this, &DeviceEditor::showSiteEncodingSettings);
     followSiteVideoStandard(site->videoStandard());
+}
+
+// Each combo is set by its text, so a setting the page cannot show is left as
+// it is; every change reaches the proposals as a user's change would.
+void DeviceEditor::showSiteEncodingSettings()
+{
+    const EncodingSettings settings = resolveEncodingSettings(m_site->encodingSettings());
+    if (settings == currentEncodingSettings())
+        return;
+    {
+        const QScopedValueRollback<bool> showing(m_showingSiteSettings, true);
+        ui->deviceTypeCombox_2->setCurrentIndex(settings.deviceType == QLatin1String("DVR") ? 1 : 0);
+        ui->netLinkCombox_2->setCurrentText(settings.link);
+        ui->selectBandCombox_2->setCurrentText(settings.bandwidth);
+        if (settings.customMbps)
+            ui->customBandEdit->setText(QString::number(*settings.customMbps));
+        ui->customBandCheckbox_2->setChecked(settings.customMbps.has_value());
+        ui->sSystemCombox_2->setCurrentIndex(settings.videoStandard == NTSC ? 1 : 0);
+        ui->encodingTypeCombox_2->setCurrentText(settings.encoding);
+        ui->streamTypeCombox_2->setCurrentIndex(settings.streamType == 0 ? 0 : 1);
+        ui->streamCountSpinBox_2->setValue(settings.streamCount);
+    }
+    m_site->setEncodingSettings(currentEncodingSettings());
+}
+
+EncodingSettings DeviceEditor::resolveEncodingSettings(const EncodingSettings& wanted) const
+{
+    EncodingSettings shown = currentEncodingSettings();
+    if (wanted.deviceType == QLatin1String("IPC") || wanted.deviceType == QLatin1String("DVR"))
+        shown.deviceType = wanted.deviceType;
+    const QString link = ui->netLinkCombox_2->findText(wanted.link) >= 0 ? wanted.link : shown.link;
+    shown.bandwidth = offeredBandwidth(link, wanted.bandwidth, link == shown.link ? shown.bandwidth : QString());
+    shown.link = link;
+    if (!wanted.customMbps || QString::number(*wanted.customMbps).size() <= kCustomBandLength)
+        shown.customMbps = wanted.customMbps;
+    shown.videoStandard = wanted.videoStandard;
+    QString encoding = wanted.encoding;
+    if (encoding == hiddenEncodingName())
+        encoding = hiddenEncodingName() == QLatin1String("H.264+") ? QStringLiteral("Smart H.264") : QStringLiteral("H.264+");
+    if (ui->encodingTypeCombox_2->findText(encoding) >= 0)
+        shown.encoding = encoding;
+    shown.streamType = wanted.streamType == 0 ? 0 : 1;
+    if (wanted.streamCount >= ui->streamCountSpinBox_2->minimum() && wanted.streamCount <= ui->streamCountSpinBox_2->maximum())
+        shown.streamCount = wanted.streamCount;
+    return shown;
+}
+
+// A link's choice as the page offers it: the one wanted when the link has it,
+// else the current one, else the link's first choice.
+QString DeviceEditor::offeredBandwidth(const QString& link, const QString& wanted, const QString& current) const
+{
+    const QVector<ShowValueItem> choices = m_configTables->bandwidthChoices(link);
+    const auto offers = [&choices](const QString& text) {
+        return std::any_of(choices.cbegin(), choices.cend(), [&text](const ShowValueItem& choice) { return choice.show == text; });
+    };
+    if (offers(wanted))
+        return wanted;
+    if (offers(current))
+        return current;
+    return choices.isEmpty() ? QString() : choices.constFirst().show;
 }
 
 int DeviceEditor::editedGroupNumber() const
@@ -620,7 +684,7 @@ void DeviceEditor::onCodeParameterChanged()
     codeParameter.encodingType = ui->encodingTypeCombox_2->currentText();
     codeParameter.streamType = ui->streamTypeCombox_2->currentIndex() == 0 ? 0 : 1;
     emit signalCodeParameterChanged(codeParameter);
-    if (m_site)
+    if (m_site && !m_showingSiteSettings)
         m_site->setEncodingSettings(currentEncodingSettings());
 }
 

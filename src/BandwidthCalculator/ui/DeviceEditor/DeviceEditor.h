@@ -51,6 +51,10 @@ public:
     void setSiteModel(SiteModel* site);
     // The number of the group the editor is changing; 0 while it adds groups.
     int editedGroupNumber() const;
+    // The settings page as it would show the settings: each where its list
+    // offers it, else as it is now. An encoding under the other language's
+    // name of the same table takes this language's name.
+    EncodingSettings resolveEncodingSettings(const EncodingSettings& wanted) const;
 
 signals:
     void signalAddDevice(StructDeviceItem item);
@@ -123,6 +127,8 @@ private:
     void followSiteVideoStandard(VideoStandard standard);
     int allocateGroupNumber();
     EncodingSettings currentEncodingSettings() const;
+    void showSiteEncodingSettings();
+    QString offeredBandwidth(const QString& link, const QString& wanted, const QString& current) const;
     bool refuseAddWithoutRate(bool isNumber, double bitRate);
 
     void silence(QComboBox* combo, IndexSlot slot);
@@ -154,4 +160,7 @@ private:
     QString m_loadedRateText;
     double m_loadedRate = 0.0;
     QAction* m_cancelEditAction;
+    // While the page shows a site's settings its intermediate states are not
+    // written back into the site.
+    bool m_showingSiteSettings = false;
 };

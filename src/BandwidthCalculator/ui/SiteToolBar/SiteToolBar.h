@@ -7,9 +7,11 @@ class SiteToolBar;
 }
 
 class QAction;
+class QMenu;
 
-// The site's commands in the window's title bar: undo and redo of the site's
-// changes, each button showing its action's state and the step it would take.
+// The site's commands in the window's title bar: the site menu (new, open,
+// save and the recently opened sites) and undo and redo of the site's changes,
+// each button showing its action's state and the step it would take.
 class SiteToolBar : public QWidget
 {
     Q_OBJECT
@@ -17,6 +19,7 @@ public:
     explicit SiteToolBar(QWidget* parent = nullptr);
     ~SiteToolBar() override;
 
+    void setSiteMenu(QMenu* menu);
     void setUndoActions(QAction* undo, QAction* redo);
 
 private:

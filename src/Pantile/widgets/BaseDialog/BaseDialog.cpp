@@ -1,6 +1,7 @@
 #include "Pantile/widgets/BaseDialog/BaseDialog.h"
 
 #include "Pantile/widgets/Icons/TitleBarIcons.h"
+#include "Pantile/widgets/StyledWidgets/StyledWidgets.h"
 #include "Pantile/widgets/WindowDragger/WindowDragger.h"
 #include "ui_BaseDialog.h"
 
@@ -79,6 +80,21 @@ void BaseDialog::setDefaultText(const QString& text)
 QString BaseDialog::defaultText() const
 {
     return ui->m_labelDefaultText->text();
+}
+
+void BaseDialog::setAnswers(const QStringList& answers)
+{
+    ui->m_btnOk->setVisible(!answers.isEmpty());
+    ui->m_btnOk->setText(answers.value(0));
+    ui->m_btnCancel->hide();
+    for (int answer = 1; answer < answers.size(); ++answer) {
+        auto* button = new PushButton(ui->m_bottomBar);
+        button->setObjectName(QStringLiteral("m_btnAnswer%1").arg(answer + 1));
+        button->setText(answers.at(answer));
+        button->setMinimumSize(ui->m_btnCancel->minimumSize());
+        ui->m_bottomLayout->insertWidget(ui->m_bottomLayout->indexOf(ui->m_btnCancel), button);
+        connect(button, &QPushButton::clicked, this, [this, answer] { done(answer + 1); });
+    }
 }
 
 bool BaseDialog::event(QEvent* event)

@@ -31,6 +31,10 @@ public:
     void setBottomVisible(bool visible);
     void setDefaultText(const QString& text);
     QString defaultText() const;
+    // Replaces OK and Cancel by one button per answer, the first the default;
+    // exec() then gives the position of the chosen answer counting from 1, and
+    // 0 when the dialog was closed without one.
+    void setAnswers(const QStringList& answers);
 
 protected:
     bool event(QEvent* event) override;

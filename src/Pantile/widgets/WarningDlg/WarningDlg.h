@@ -18,6 +18,9 @@ public:
     static int ShowMessageInfo(const QString& title, const QString& text, QWidget* parent);
     // Asks the question with OK and Cancel; gives 1 when the user confirms.
     static int CheckMessageInfo(const QString& title, const QString& text, QWidget* parent);
+    // Asks the question with one button per answer, the first the default;
+    // gives the chosen answer's position counting from 1, 0 when none was chosen.
+    static int AskMessageChoice(const QString& title, const QString& text, const QStringList& answers, QWidget* parent);
 
 private:
     static int run(const QString& title, const QString& text, QWidget* parent, bool withCancel);

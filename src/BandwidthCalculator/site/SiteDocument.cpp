@@ -1,0 +1,220 @@
+#include "site/SiteDocument.h"
+
+#include "data/SiteFile.h"
+#include "site/SiteHistory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+const char* const kRecentFilesKey = "recentSites";
+// A change is in the copy of unsaved work at most this long after it was made.
+constexpr int kRecoveryDelayMs = 1000;
+} // namespace
+
+SiteDocument::SiteDocument(SiteModel* site, SiteHistory* history, QObject* parent)
+    : QObject(parent)
+    , m_site(site)
+    , m_history(history)
+{
+    m_recoveryTimer.setSingleShot(true);
+    m_recoveryTimer.setInterval(kRecoveryDelayMs);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, &SiteDocument::writeRecovery);
+    connect(site, &SiteModel::changed, this, &SiteDocument::scheduleRecovery);
+    connect(site, &SiteModel::modifiedChanged, this, &SiteDocument::titleChanged);
+    connect(site, &SiteModel::nameChanged, this, &SiteDocument::titleChanged);
+}
+
+QString SiteDocument::filePath() const
+{
+    return m_path;
+}
+
+QString SiteDocument::displayName() const
+{
+    if (!m_site->name().isEmpty())
+        return m_site->name();
+    if (!m_path.isEmpty())
+        return QFileInfo(m_path).completeBaseName();
+    return tr("Untitled");
+}
+
+bool SiteDocument::isModified() const
+{
+    return m_site->isModified();
+}
+
+void SiteDocument::setEncodingSettingsResolver(const std::function<EncodingSettings(const EncodingSettings&)>& resolver)
+{
+    m_resolveEncodingSettings = resolver;
+}
+
+void SiteDocument::setNewSite(const Site& site)
+{
+    m_newSite = site;
+}
+
+void SiteDocument::newSite()
+{
+    startNewDocument(m_newSite, QString());
+}
+
+bool SiteDocument::open(const QString& path, QString& error)
+{
+    Site read;
+    if (!SiteFile::load(path, m_site->encodingSettings(), read, error))
+        return false;
+    if (m_resolveEncodingSettings)
+        read.encoding = m_resolveEncodingSettings(read.encoding);
+    const QString absolutePath = QFileInfo(path).absoluteFilePath();
+    startNewDocument(read, absolutePath);
+    rememberRecentFile(absolutePath);
+    return true;
+}
+
+bool SiteDocument::save(QString& error)
+{
+    return saveAs(m_path, error);
+}
+
+bool SiteDocument::saveAs(const QString& path, QString& error)
+{
+    if (!SiteFile::save(path, m_site->site(), error))
+        return false;
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_site->markSaved();
+    rememberRecentFile(m_path);
+    emit titleChanged();
+    return true;
+}
+
+QStringList SiteDocument::recentFiles() const
+{
+    return QSettings().value(QLatin1String(kRecentFilesKey)).toStringList();
+}
+
+void SiteDocument::startNewDocument(const Site& site, const QString& path)
+{
+    m_path = path;
+    m_site->resetSite(site);
+    m_history->startAnew();
+    emit titleChanged();
+}
+
+void SiteDocument::rememberRecentFile(const QString& path)
+{
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > kRecentFiles)
+        files.removeLast();
+    QSettings().setValue(QLatin1String(kRecentFilesKey), files);
+    emit recentFilesChanged();
+}
+
+// The copy is written once the first change of a burst is a second old, on
+// its own turn of the event loop, never on the keystroke that made the change.
+void SiteDocument::scheduleRecovery()
+{
+    if (!m_site->isModified()) {
+        m_recoveryTimer.stop();
+        removeRecovery();
+        return;
+    }
+    if (!m_recoveryTimer.isActive())
+        m_recoveryTimer.start();
+}
+
+void SiteDocument::writeRecovery()
+{
+    if (!m_site->isModified() || !QDir().mkpath(recoveryFolder()))
+        return;
+    QSaveFile origin(recoveryOriginPath());
+    if (origin.open(QIODevice::WriteOnly)) {
+        origin.write(m_path.toUtf8());
+        origin.commit();
+    }
+    QString error;
+    m_recoveryWritten = SiteFile::save(recoveryPath(), m_site->site(), error);
+}
+
+void SiteDocument::removeRecovery()
+{
+    if (!m_recoveryWritten)
+        return;
+    QFile::remove(recoveryPath());
+    QFile::remove(recoveryOriginPath());
+    m_recoveryWritten = false;
+}
+
+bool SiteDocument::findRecovery(Recovery& recovery) const
+{
+    const QFileInfo copy(recoveryPath());
+    if (!copy.isFile())
+        return false;
+    Site site;
+    QString error;
+    if (!SiteFile::load(recoveryPath(), m_site->encodingSettings(), site, error))
+        return false;
+    recovery.groups = site.groups.size();
+    recovery.written = copy.lastModified();
+    return true;
+}
+
+// The copy comes back as unsaved work: of the file it was made from when
+// that file can still be read, else of a new site.
+bool SiteDocument::restoreRecovery(QString& error)
+{
+    Site restored;
+    if (!SiteFile::load(recoveryPath(), m_site->encodingSettings(), restored, error))
+        return false;
+    if (m_resolveEncodingSettings)
+        restored.encoding = m_resolveEncodingSettings(restored.encoding);
+    QFile originFile(recoveryOriginPath());
+    const QString origin = originFile.open(QIODevice::ReadOnly) ? QString::fromUtf8(originFile.readAll()) : QString();
+    Site baseline = m_newSite;
+    QString originError;
+    if (origin.isEmpty() || !SiteFile::load(origin, m_site->encodingSettings(), baseline, originError)) {
+        baseline = m_newSite;
+        m_path.clear();
+    } else {
+        m_path = origin;
+    }
+    m_recoveryWritten = true;
+    m_site->resetSite(restored, baseline);
+    m_history->startAnew();
+    emit titleChanged();
+    return true;
+}
+
+void SiteDocument::discardRecovery()
+{
+    m_recoveryWritten = true;
+    removeRecovery();
+}
+
+void SiteDocument::endNormally()
+{
+    m_recoveryTimer.stop();
+    m_recoveryWritten = true;
+    removeRecovery();
+}
+
+QString SiteDocument::recoveryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString SiteDocument::recoveryPath()
+{
+    return recoveryFolder() + QStringLiteral("/unsaved-site.") + SiteFile::suffix();
+}
+
+QString SiteDocument::recoveryOriginPath()
+{
+    return recoveryFolder() + QStringLiteral("/unsaved-site.origin");
+}

@@ -1,0 +1,447 @@
+#include "SiteWindowFixture.h"
+
+#include "Pantile/core/TargetPath.h"
+#include "site/SiteHistory.h"
+#include "support/ModalAnswer.h"
+
+#include <QComboBox>
+#include <QTextDocument>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QUndoStack>
+#include <QUrl>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Site)
+
+namespace {
+
+Site depot()
+{
+    Site site;
+    site.name = QStringLiteral("Harbour depot");
+    StructDeviceItem lobby = siteGroup(3, QStringLiteral("Lobby"), QStringLiteral("IPC"), 5, 1856);
+    lobby.frameRate.clear();
+    lobby.scenceName = QStringLiteral("Corridor");
+    site.groups = {siteGroup(1, QStringLiteral("Gate"), QStringLiteral("IPC"), 7, 3993, QStringLiteral("15")), lobby};
+    return site;
+}
+
+} // namespace
+
+// The site as a document of the real main window: its title, opening and
+// saving, the questions before unsaved work goes, files handed over from
+// outside and the copy of unsaved work that survives a crash.
+class TestSiteWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void titleFollowsTheSite();
+    void openRebuildsTheSite_data();
+    void openRebuildsTheSite();
+    void openShowsTheEncodingSettings_data();
+    void openShowsTheEncodingSettings();
+    void refusedFileChangesNothing_data();
+    void refusedFileChangesNothing();
+    void unsavedChangesAreAskedAbout_data();
+    void unsavedChangesAreAskedAbout();
+    void closingWithoutChangesKeepsTheExitQuestion();
+    void newSiteStartsAnEmptyHistory();
+    void droppedSiteFileIsOpened();
+    void handedOverFileWaitsForAnOpenDialog();
+    void unsavedWorkSurvivesACrash_data();
+    void unsavedWorkSurvivesACrash();
+    void savingOrClosingRemovesTheCopy_data();
+    void savingOrClosingRemovesTheCopy();
+
+private:
+    QTemporaryDir m_files;
+};
+
+void TestSiteWindow::initTestCase()
+{
+    aptui::SetTargetPath(QStringLiteral(BWC_STAGE_DIR));
+}
+
+void TestSiteWindow::init()
+{
+    QFile::remove(recoveryCopy());
+}
+
+void TestSiteWindow::cleanup()
+{
+    QFile::remove(recoveryCopy());
+}
+
+void TestSiteWindow::titleFollowsTheSite()
+{
+    SiteWindow shown;
+    QCOMPARE(shown.title(), QStringLiteral("Untitled - Bandwidth Calculator"));
+    shown.addGroup();
+    QCOMPARE(shown.title(), QStringLiteral("Untitled* - Bandwidth Calculator"));
+
+    const QString path = m_files.filePath(QStringLiteral("north yard"));
+    answerNextFileDialog(path);
+    QVERIFY(shown.window().saveSiteAs());
+    QCOMPARE(shown.title(), QStringLiteral("north yard - Bandwidth Calculator"));
+    QVERIFY(QFile::exists(path + QStringLiteral(".kbsite")));
+
+    shown.site().setName(QStringLiteral("Depot <North> & \"Yard\""));
+    QCOMPARE(shown.title(), QStringLiteral("Depot <North> & \"Yard\"* - Bandwidth Calculator"));
+    shown.site().setName(QString());
+    QCOMPARE(shown.title(), QStringLiteral("north yard - Bandwidth Calculator"));
+
+    shown.addGroup();
+    QCOMPARE(shown.title(), QStringLiteral("north yard* - Bandwidth Calculator"));
+    // The file dialog took the focus; the shortcut works in the active window.
+    shown.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window()));
+    QTest::keyClick(&shown.window(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown.title(), QStringLiteral("north yard - Bandwidth Calculator"));
+}
+
+void TestSiteWindow::openRebuildsTheSite_data()
+{
+    QTest::addColumn<Site>("site");
+    QTest::addColumn<QStringList>("bandWidthLines");
+    QTest::addColumn<QString>("nextName");
+
+    // 3993 x 7 + 1856 x 5 = 37231 kbps; / 0.7 = 53187.1, up to 53188 = 51.94 Mbps.
+    QTest::newRow("fixed and scene groups with a freed number")
+        << depot() << QStringList{"52.0", "----", "Total Band Width(Mpbs)"} << "Channel Name(2)";
+    Site ntsc;
+    ntsc.videoStandard = NTSC;
+    ntsc.groups = {siteGroup(1, QStringLiteral("大门"), QStringLiteral("DVR"), 16, 4751.36, QStringLiteral("30"))};
+    QTest::newRow("NTSC site of a DVR group with a Chinese name")
+        << ntsc << QStringList{"106.1", "----", "Total Band Width(Mpbs)"} << "Channel Name(2)";
+}
+
+void TestSiteWindow::openRebuildsTheSite()
+{
+    QFETCH(Site, site);
+    QFETCH(QStringList, bandWidthLines);
+    QFETCH(QString, nextName);
+
+    const QString path = m_files.filePath(QStringLiteral("open.kbsite"));
+    writeSiteFile(path, site);
+    SiteWindow shown;
+    shown.window().openSiteFileLater(path);
+
+    QCOMPARE(shown.site().groups().size(), site.groups.size());
+    for (int index = 0; index < site.groups.size(); ++index)
+        QVERIFY(shown.site().groups().at(index) == site.groups.at(index));
+    QCOMPARE(shown.site().videoStandard(), site.videoStandard);
+    QVERIFY(!shown.document().isModified());
+    QVERIFY(shown.window().findChild<QWidget*>(QStringLiteral("m_CapacityStackedWidget"))->isVisible());
+    QTextDocument shownTotal;
+    shownTotal.setHtml(shown.window().findChild<QLabel*>(QStringLiteral("bandWidthLabel"))->text());
+    QStringList lines = shownTotal.toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line = line.simplified();
+    lines.removeAll(QString());
+    QCOMPARE(lines, bandWidthLines);
+
+    shown.addGroup();
+    QCOMPARE(shown.channelNames().constLast(), nextName);
+}
+
+void TestSiteWindow::openShowsTheEncodingSettings_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("bandwidth");
+    QTest::addColumn<QStringList>("shown");
+
+    // Encoding, link, bandwidth, then the custom check box.
+    QTest::newRow("the other language's name of the same table")
+        << "Smart H.264" << "Ethernet" << "100 Mbps" << QStringList{"H.264+", "Ethernet", "100 Mbps", "false"};
+    QTest::newRow("choices the lists do not hold stay as they are")
+        << "H.266" << "Carrier pigeon" << "1 bird" << QStringList{"", "", "", "false"};
+}
+
+void TestSiteWindow::openShowsTheEncodingSettings()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QString, link);
+    QFETCH(QString, bandwidth);
+    QFETCH(QStringList, shown);
+
+    SiteWindow window;
+    const auto text = [&window](const char* name) {
+        return window.window().findChild<QComboBox*>(QString::fromLatin1(name))->currentText();
+    };
+    const QStringList before{text("encodingTypeCombox_2"), text("netLinkCombox_2"), text("selectBandCombox_2"), "false"};
+    Site site;
+    site.encoding.encoding = encoding;
+    site.encoding.link = link;
+    site.encoding.bandwidth = bandwidth;
+    const QString path = m_files.filePath(QStringLiteral("settings.kbsite"));
+    writeSiteFile(path, site);
+    window.window().openSiteFileLater(path);
+
+    QStringList expected = shown;
+    for (int index = 0; index < expected.size(); ++index) {
+        if (expected.at(index).isEmpty())
+            expected[index] = before.at(index);
+    }
+    QCOMPARE((QStringList{text("encodingTypeCombox_2"), text("netLinkCombox_2"), text("selectBandCombox_2"),
+                          window.window().findChild<QAbstractButton*>(QStringLiteral("customBandCheckbox_2"))->isChecked()
+                              ? "true"
+                              : "false"}),
+             expected);
+    QVERIFY(!window.document().isModified());
+}
+
+void TestSiteWindow::refusedFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty") << QByteArray() << "The file is empty.";
+    QTest::newRow("a newer version")
+        << QByteArray(R"x({"format": "kestrow-bandwidth-site", "version": 7, "groups": []})x") << "version 7";
+    QTest::newRow("a group of no channels")
+        << QByteArray(R"x({"format": "kestrow-bandwidth-site", "version": 1, "groups": [{"number": 1, "name": "<b>X</b>",
+            "deviceType": "IPC", "channels": 0, "streams": 1, "rateMode": "fixed", "bitrateKbps": 1}]})x")
+        << "Group 1 (\"<b>X</b>\"): the channel count";
+}
+
+void TestSiteWindow::refusedFileChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+
+    const QString path = m_files.filePath(QStringLiteral("broken.kbsite"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    SiteWindow shown;
+    shown.addGroup();
+    shown.site().markSaved();
+    const Site before = shown.site().site();
+    const QString title = shown.title();
+
+    QStringList texts;
+    {
+        QuestionWatch watch(1);
+        shown.window().openSiteFileLater(path);
+        texts = watch.texts();
+    }
+
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.constFirst().contains(message), qPrintable(texts.constFirst()));
+    QVERIFY(shown.site().site() == before);
+    QCOMPARE(shown.title(), title);
+}
+
+void TestSiteWindow::unsavedChangesAreAskedAbout_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("groupsShown");
+    QTest::addColumn<int>("groupsSaved");
+
+    // The open site was saved with 2 groups and got a third one since; the
+    // other file holds the depot's 2 groups. Answers: 1 Save, 2 Don't Save,
+    // 3 Cancel, 0 the dialog closed.
+    QTest::newRow("open, save first") << "open" << 1 << 2 << 3;
+    QTest::newRow("open, don't save") << "open" << 2 << 2 << 2;
+    QTest::newRow("open, cancel") << "open" << 3 << 3 << 2;
+    QTest::newRow("open, question closed") << "open" << 0 << 3 << 2;
+    QTest::newRow("new, save first") << "new" << 1 << 0 << 3;
+    QTest::newRow("new, don't save") << "new" << 2 << 0 << 2;
+    QTest::newRow("new, cancel") << "new" << 3 << 3 << 2;
+    QTest::newRow("exit, save first") << "exit" << 1 << -1 << 3;
+    QTest::newRow("exit, don't save") << "exit" << 2 << -1 << 2;
+    QTest::newRow("exit, cancel") << "exit" << 3 << 3 << 2;
+}
+
+void TestSiteWindow::unsavedChangesAreAskedAbout()
+{
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    QFETCH(int, groupsShown);
+    QFETCH(int, groupsSaved);
+
+    const QString own = m_files.filePath(QStringLiteral("own.kbsite"));
+    const QString other = m_files.filePath(QStringLiteral("other.kbsite"));
+    writeSiteFile(other, depot());
+    SiteWindow shown;
+    shown.addGroup();
+    shown.addGroup();
+    QString error;
+    QVERIFY(shown.document().saveAs(own, error));
+    shown.addGroup();
+
+    QStringList texts;
+    {
+        QuestionWatch watch(answer);
+        if (action == QLatin1String("open"))
+            shown.window().openSiteFileLater(other);
+        else if (action == QLatin1String("new"))
+            shown.window().newSite();
+        else
+            shown.window().close();
+        texts = watch.texts();
+    }
+
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts.constFirst(), QStringLiteral("The site \"own\" has unsaved changes. Do you want to save them?"));
+    if (groupsShown >= 0)
+        QCOMPARE(shown.site().groupCount(), groupsShown);
+    QCOMPARE(shown.window().isVisible(), groupsShown >= 0);
+    Site saved;
+    QVERIFY(SiteFile::load(own, EncodingSettings(), saved, error));
+    QCOMPARE(saved.groups.size(), groupsSaved);
+}
+
+void TestSiteWindow::closingWithoutChangesKeepsTheExitQuestion()
+{
+    SiteWindow shown;
+    QStringList texts;
+    {
+        QuestionWatch watch(0);
+        shown.window().close();
+        texts = watch.texts();
+    }
+    QCOMPARE(texts, QStringList{"Exit the Bandwidth Calculator software?"});
+    QVERIFY(shown.window().isVisible());
+}
+
+void TestSiteWindow::newSiteStartsAnEmptyHistory()
+{
+    SiteWindow shown;
+    shown.addGroup();
+    {
+        QuestionWatch watch(2);
+        shown.window().newSite();
+    }
+    QCOMPARE(shown.site().groupCount(), 0);
+    QVERIFY(!shown.document().isModified());
+    QCOMPARE(shown.title(), QStringLiteral("Untitled - Bandwidth Calculator"));
+    QVERIFY(!shown.window().findChild<DeviceAddPage*>()->siteHistory()->undoStack()->canUndo());
+    QVERIFY(shown.window().findChild<QWidget*>(QStringLiteral("WidgetDeviceListBorder"))->isVisible());
+}
+
+void TestSiteWindow::droppedSiteFileIsOpened()
+{
+    const QString path = m_files.filePath(QStringLiteral("dropped.KBSITE"));
+    writeSiteFile(path, depot());
+    SiteWindow shown;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(m_files.filePath(QStringLiteral("notes.txt"))), QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&shown.window(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&shown.window(), &drop);
+
+    QTRY_COMPARE(shown.site().groupCount(), 2);
+    QCOMPARE(shown.title(), QStringLiteral("Harbour depot - Bandwidth Calculator"));
+}
+
+void TestSiteWindow::handedOverFileWaitsForAnOpenDialog()
+{
+    const QString path = m_files.filePath(QStringLiteral("handed.kbsite"));
+    writeSiteFile(path, depot());
+    SiteWindow shown;
+    int groupsWhileTheDialogWasOpen = -1;
+    answerNextModal([&](QDialog* dialog) {
+        shown.window().openSiteFileLater(path);
+        QTest::qWait(300);
+        groupsWhileTheDialogWasOpen = shown.site().groupCount();
+        dialog->done(0);
+    });
+    shown.window().onMenuUpdateClicked();
+
+    QCOMPARE(groupsWhileTheDialogWasOpen, 0);
+    QTRY_COMPARE(shown.site().groupCount(), 2);
+}
+
+void TestSiteWindow::unsavedWorkSurvivesACrash_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<bool>("copyKept");
+
+    QTest::newRow("restore") << 1 << 3 << true;
+    QTest::newRow("discard") << 2 << 0 << false;
+    QTest::newRow("question closed: asked again next time") << 0 << 0 << true;
+}
+
+void TestSiteWindow::unsavedWorkSurvivesACrash()
+{
+    QFETCH(int, answer);
+    QFETCH(int, groups);
+    QFETCH(bool, copyKept);
+
+    {
+        // The window goes without being closed, as in a crash.
+        SiteWindow crashed;
+        for (int group = 0; group < 3; ++group)
+            crashed.addGroup();
+        QVERIFY(!QFile::exists(recoveryCopy()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryCopy()), 5000);
+    }
+
+    SiteWindow restarted;
+    QStringList texts;
+    {
+        QuestionWatch watch(answer);
+        restarted.window().offerRecovery();
+        texts = watch.texts();
+    }
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.constFirst().contains(QStringLiteral("with 3 group(s)")), qPrintable(texts.constFirst()));
+    QCOMPARE(restarted.site().groupCount(), groups);
+    QCOMPARE(restarted.document().isModified(), groups > 0);
+    QCOMPARE(QFile::exists(recoveryCopy()), copyKept);
+}
+
+void TestSiteWindow::savingOrClosingRemovesTheCopy_data()
+{
+    QTest::addColumn<QString>("ending");
+
+    QTest::newRow("saved") << "save";
+    QTest::newRow("undone back to the new site") << "undo";
+    QTest::newRow("closed without saving") << "close";
+}
+
+void TestSiteWindow::savingOrClosingRemovesTheCopy()
+{
+    QFETCH(QString, ending);
+
+    SiteWindow shown;
+    shown.addGroup();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryCopy()), 5000);
+    if (ending == QLatin1String("save")) {
+        QString error;
+        QVERIFY(shown.document().saveAs(m_files.filePath(QStringLiteral("kept.kbsite")), error));
+    } else if (ending == QLatin1String("undo")) {
+        shown.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window()));
+        QTest::keyClick(&shown.window(), Qt::Key_Z, Qt::ControlModifier);
+    } else {
+        QuestionWatch watch(2);
+        shown.window().close();
+    }
+    QVERIFY(!QFile::exists(recoveryCopy()));
+}
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    useFoldersOf(home);
+    QApplication application(argc, argv);
+    TestSiteWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sitewindow.moc"
