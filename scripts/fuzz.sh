@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs each fuzz target of `make fuzz` for a bounded time, started from the
-# shipped data files, and lists the inputs that made a reader fail. Those
-# belong in tests/hostile/fixtures/, where tst_hostilereaders replays them.
+# shipped data files and the example site files, and lists the inputs that
+# made a reader fail. Those belong in tests/hostile/fixtures/, where
+# tst_hostilereaders replays them.
 # Usage: fuzz.sh <folder of the fuzz executables> <seconds per target> <target>...
 set -eu
 bin=$1
@@ -19,6 +20,7 @@ for target in "$@"; do
     scene_table) starts="$data/Scene.csv"; dict=csv.dict ;;
     config_xml) starts="$data/*.xml"; dict=xml.dict ;;
     setup_xml) starts="$source/resources/setup/*.xml"; dict=xml.dict ;;
+    site_file) starts="$source/docs/examples/*.kbsite"; dict=json.dict ;;
     *) echo "unknown fuzz target $target" >&2; exit 2 ;;
     esac
     for start in $starts; do

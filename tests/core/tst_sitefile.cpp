@@ -1,5 +1,6 @@
 #include "data/SiteFile.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,6 +70,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void readsTheDocumentedExample();
+    void examplesAreWrittenAsTheProgramWritesThem();
     void encodingSettingsAreChoices_data();
     void encodingSettingsAreChoices();
     void refusesBrokenFiles_data();
@@ -169,6 +171,21 @@ void TestSiteFile::readsTheDocumentedExample()
     QCOMPARE(site.storage.recordingHoursPerDay, 24);
     // 3993 x 7 x 2 + 1856 x 5 = 65182 kbps; / 0.7 = 93117.1, up to 93118.
     QCOMPARE(siteTotals(site.groups).requiredKbps, 93118.0);
+}
+
+void TestSiteFile::examplesAreWrittenAsTheProgramWritesThem()
+{
+    const QFileInfoList examples =
+        QDir(QStringLiteral(BWC_SOURCE_DIR "/docs/examples")).entryInfoList({QStringLiteral("*.kbsite")}, QDir::Files);
+    QVERIFY(!examples.isEmpty());
+    for (const QFileInfo& example : examples) {
+        Site site;
+        QString error;
+        QVERIFY2(SiteFile::load(example.filePath(), EncodingSettings(), site, error), qPrintable(error));
+        QFile file(example.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(SiteFile::write(site), file.readAll());
+    }
 }
 
 void TestSiteFile::encodingSettingsAreChoices_data()

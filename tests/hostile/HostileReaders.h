@@ -3,6 +3,7 @@
 #include "Brindle/ConfigureManager.h"
 #include "data/DeviceConfigTables.h"
 #include "data/DeviceInfoManager.h"
+#include "data/SiteFile.h"
 #include "support/DataFolder.h"
 
 #include <QByteArray>
@@ -109,6 +110,24 @@ inline void feedSetupXml(const DataFolder& folder, const QByteArray& content)
     setup->versionType();
     setup->translator();
     setup->clear();
+}
+
+// The content as a site file. A file that is taken must write back to a file
+// that reads as the same site: nothing read can be lost or changed by a save.
+inline void feedSiteFile(const DataFolder& folder, const QByteArray& content)
+{
+    folder.write(QStringLiteral("site.kbsite"), content);
+    Site site;
+    QString error;
+    if (!SiteFile::load(folder.path(QStringLiteral("site.kbsite")), EncodingSettings(), site, error)) {
+        if (error.isEmpty())
+            qFatal("a refused site file without a message");
+        return;
+    }
+    bandwidthFigure(siteTotals(site.groups).requiredKbps);
+    Site again;
+    if (!SiteFile::read(SiteFile::write(site), EncodingSettings(), again, error) || !(again == site))
+        qFatal("a site file that does not read back as it was written: %s", qPrintable(error));
 }
 
 } // namespace hostile

@@ -51,6 +51,13 @@ void TestHostileReaders::everyReaderTakesEveryInput_data()
     QTest::newRow("nested 200,000 levels deep") << frameFileNested(200000);
     QTest::newRow("line of 300,000 characters") << QByteArray(300000, 's') + ",H.264,1080P,4096,a.png\n";
     QTest::newRow("100,000 empty lines") << QByteArray(100000, '\n');
+    QTest::newRow("JSON arrays nested 100,000 levels deep") << QByteArray(100000, '[') + QByteArray(100000, ']');
+    QTest::newRow("a site of 10,000 groups")
+        << QByteArray(R"x({"format": "kestrow-bandwidth-site", "version": 1, "groups": [)x")
+               + QByteArray(R"x({"number": 1, "deviceType": "IPC", "channels": 1, "streams": 1, "rateMode": "fixed",
+                                 "bitrateKbps": 1},)x")
+                     .repeated(10000)
+               + QByteArray(R"x({}]})x");
 }
 
 void TestHostileReaders::everyReaderTakesEveryInput()
@@ -61,6 +68,7 @@ void TestHostileReaders::everyReaderTakesEveryInput()
     hostile::feedSceneTable(folder, content);
     hostile::feedConfigXml(folder, content);
     hostile::feedSetupXml(folder, content);
+    hostile::feedSiteFile(folder, content);
 }
 
 void TestHostileReaders::deeplyNestedFileIsNotLoaded_data()
