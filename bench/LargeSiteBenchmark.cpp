@@ -1,17 +1,22 @@
 // A large site: groups added through the editor's "+ Add" button, the PAL/NTSC
 // switch re-rating all of them, and the list cleared with its question answered.
 // The cost of an add with 10 groups in the list is the reference for the adds
-// with 100 and 1,000.
+// with 100 and 1,000. A site of 1,000 groups is also opened from and saved to a
+// file, and a Clear of it undone, each against the 1,000 adds that built it.
 #include "BenchSupport.h"
 
 #include "data/SiteModel.h"
+#include "site/SiteDocument.h"
+#include "site/SiteHistory.h"
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
 #include "ui/DeviceAddPage/DeviceAddPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -22,14 +27,14 @@ constexpr int kLargeSite = 1000;
 // One main window for all large-site benchmarks: building a site of a
 // thousand groups takes a while, so each benchmark grows or shrinks the site
 // it finds to the size it needs.
-class Site
+class LargeSite
 {
 public:
-    static Site& instance()
+    static LargeSite& instance()
     {
-        static Site* site = nullptr;
+        static LargeSite* site = nullptr;
         if (!site) {
-            site = new Site;
+            site = new LargeSite;
             bench::atEnd([] {
                 delete site;
                 site = nullptr;
@@ -75,10 +80,34 @@ public:
         return bench::timed([this] { bench::click(m_clearButton); });
     }
 
+    double open(const QString& path)
+    {
+        return bench::timed([this, path] {
+            QString error;
+            if (!m_window->siteDocument()->open(path, error))
+                qFatal("%s", qPrintable(error));
+        });
+    }
+
+    double save(const QString& path)
+    {
+        return bench::timed([this, path] {
+            QString error;
+            if (!m_window->siteDocument()->saveAs(path, error))
+                qFatal("%s", qPrintable(error));
+        });
+    }
+
+    double undo()
+    {
+        return bench::timed([this] { m_history->undoStack()->undo(); });
+    }
+
 private:
-    Site()
+    LargeSite()
         : m_window(bench::openMainWindow())
         , m_site(bench::child<DeviceAddPage>(m_window.get(), "m_deviceAddPage")->siteModel())
+        , m_history(bench::child<DeviceAddPage>(m_window.get(), "m_deviceAddPage")->siteHistory())
         , m_addButton(bench::child<QAbstractButton>(m_window.get(), "m_btnAddDevice"))
         , m_standardSwitch(bench::child<QAbstractButton>(m_window.get(), "PalNtscSwitch"))
         , m_clearButton(bench::child<QAbstractButton>(m_window.get(), "m_btnClear"))
@@ -94,6 +123,7 @@ private:
 
     std::unique_ptr<BandwidthCalculator> m_window;
     SiteModel* m_site;
+    SiteHistory* m_history;
     QAbstractButton* m_addButton;
     QAbstractButton* m_standardSwitch;
     QAbstractButton* m_clearButton;
@@ -104,7 +134,7 @@ private:
 void BM_AddGroup(benchmark::State& state)
 {
     const int group = static_cast<int>(state.range(0));
-    Site& site = Site::instance();
+    LargeSite& site = LargeSite::instance();
     site.resize(group - 1);
     for (auto _ : state) {
         state.SetIterationTime(site.add());
@@ -115,7 +145,7 @@ void BM_AddGroup(benchmark::State& state)
 // Memory and time of a whole site, from an empty list to a thousand groups.
 void BM_FillSite(benchmark::State& state)
 {
-    Site& site = Site::instance();
+    LargeSite& site = LargeSite::instance();
     for (auto _ : state) {
         site.resize(0);
         const bench::MemoryUse before = bench::memoryUse();
@@ -131,7 +161,7 @@ void BM_FillSite(benchmark::State& state)
 
 void BM_SwitchVideoStandard(benchmark::State& state)
 {
-    Site& site = Site::instance();
+    LargeSite& site = LargeSite::instance();
     site.resize(static_cast<int>(state.range(0)));
     for (auto _ : state)
         state.SetIterationTime(site.switchVideoStandard());
@@ -139,10 +169,42 @@ void BM_SwitchVideoStandard(benchmark::State& state)
 
 void BM_Clear(benchmark::State& state)
 {
-    Site& site = Site::instance();
+    LargeSite& site = LargeSite::instance();
     for (auto _ : state) {
         site.resize(static_cast<int>(state.range(0)));
         state.SetIterationTime(site.clear());
+    }
+}
+
+// The site of 1,000 groups saved to a file and opened again from it.
+void BM_SaveSite(benchmark::State& state)
+{
+    LargeSite& site = LargeSite::instance();
+    site.resize(kLargeSite);
+    const QTemporaryDir folder;
+    for (auto _ : state)
+        state.SetIterationTime(site.save(folder.filePath(QStringLiteral("large.kbsite"))));
+}
+
+void BM_OpenSite(benchmark::State& state)
+{
+    LargeSite& site = LargeSite::instance();
+    site.resize(kLargeSite);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.kbsite"));
+    site.save(path);
+    for (auto _ : state)
+        state.SetIterationTime(site.open(path));
+}
+
+// A Clear of 1,000 groups taken back: every group comes back at once.
+void BM_UndoClear(benchmark::State& state)
+{
+    LargeSite& site = LargeSite::instance();
+    for (auto _ : state) {
+        site.resize(kLargeSite);
+        site.clear();
+        state.SetIterationTime(site.undo());
     }
 }
 
@@ -155,4 +217,10 @@ BENCHMARK(BM_FillSite)->Name("large_site/fill")
 BENCHMARK(BM_SwitchVideoStandard)->Name("large_site/switch")->Arg(10)->Arg(kLargeSite)
     ->UseManualTime()->Iterations(4)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clear)->Name("large_site/clear")->Arg(kLargeSite)
+    ->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSite)->Name("large_site/save")
+    ->UseManualTime()->Iterations(3)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSite)->Name("large_site/open")
+    ->UseManualTime()->Iterations(3)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoClear)->Name("large_site/undo_clear")
     ->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);

@@ -160,8 +160,23 @@ void largeSite(Table& table)
                   kbText(table.counter(fill, QStringLiteral("heap_per_card"))),
                   QStringLiteral("(") + kbText(table.counter(fill, QStringLiteral("rss_per_card"))) + QStringLiteral(" resident)"),
                   QString(), QString());
-        table.row(QStringLiteral("2 All 1,000 adds from an empty list"), msText(table.ms(fill)),
+        const double adds = table.ms(fill);
+        table.row(QStringLiteral("2 All 1,000 adds from an empty list"), msText(adds),
                   msText(tenth * 1000) + QStringLiteral(" 1,000 x 10th add"), QString(), QString());
+        const QList<QPair<QString, double>> againstAdds = {{QStringLiteral("open"), 0.5},
+                                                           {QStringLiteral("save"), 1.0},
+                                                           {QStringLiteral("undo_clear"), 1.0}};
+        for (const auto& figure : againstAdds) {
+            const QString name = QStringLiteral("large_site/") + figure.first;
+            if (!table.has(name))
+                continue;
+            const double ms = table.ms(name);
+            const QString what = figure.first == QLatin1String("open")   ? QStringLiteral("2 Open a 1,000-group site")
+                               : figure.first == QLatin1String("save") ? QStringLiteral("2 Save a 1,000-group site")
+                                                                       : QStringLiteral("2 Undo a Clear of 1,000 groups");
+            table.row(what, msText(ms), msText(adds) + QStringLiteral(" 1,000 adds"),
+                      QStringLiteral("<= %1 x reference").arg(figure.second), ratioVerdict(ms / adds, figure.second));
+        }
     }
 }
 

@@ -10,10 +10,6 @@
 #include "ui/EncodeingPage/EncodeingPage.h"
 #include "ui/WidgetDeviceListBorder/WidgetDeviceListBorder.h"
 
-namespace {
-const QString kNoProposal = QStringLiteral("0");
-} // namespace
-
 CapacityCalculation::CapacityCalculation(QWidget* parent)
     : aptui::Widget(parent)
     , ui(new Ui::CapacityCalculation)
@@ -88,22 +84,14 @@ void CapacityCalculation::onClearDeviceItems()
 
 void CapacityCalculation::onCalculationCodeParameter(const CodeParameter& codeParameter)
 {
-    m_calculator.setEncodingType(codeParameter.encodingType);
-    showProposal(ui->resolutionPage, &BitrateCalculator::resolutionPriority, codeParameter);
-    showProposal(ui->frameRatePage, &BitrateCalculator::frameRatePriority, codeParameter);
+    const EncodingProposals proposals = proposeEncodings(m_calculator, codeParameter);
+    showProposal(ui->resolutionPage, proposals.resolutionPriority);
+    showProposal(ui->frameRatePage, proposals.frameRatePriority);
 }
 
-void CapacityCalculation::showProposal(EncodeingPage* page, ProposalSearch search, const CodeParameter& codeParameter)
+void CapacityCalculation::showProposal(EncodeingPage* page, const EncodingProposal& proposal)
 {
-    QString resolution = kNoProposal;
-    QString frameRate = kNoProposal;
-    QString bitRate = kNoProposal;
-    const bool found = (m_calculator.*search)(resolution, frameRate, codeParameter);
-    if (found) {
-        const double rate = m_calculator.bitrate(codeParameter.deviceType, resolution, frameRate.toDouble());
-        bitRate = QString::number(static_cast<qint64>(rate));
-    }
-    page->setAllInformation(resolution, frameRate, bitRate);
-    page->showNoFitNote(!found);
+    page->setAllInformation(proposal.resolution, proposal.frameRate, proposal.bitRate);
+    page->showNoFitNote(!proposal.found);
 }
 

@@ -3,6 +3,7 @@
 #include "Pantile/widgets/StyledWidgets/StyledWidgets.h"
 #include "data/BitrateCalculator.h"
 #include "data/DeviceRecords.h"
+#include "data/SiteEstimates.h"
 
 namespace Ui {
 class CapacityCalculation;
@@ -38,9 +39,7 @@ public slots:
     void onCalculationCodeParameter(const CodeParameter& codeParameter);
 
 private:
-    using ProposalSearch = bool (BitrateCalculator::*)(QString&, QString&, const CodeParameter&);
-
-    void showProposal(EncodeingPage* page, ProposalSearch search, const CodeParameter& codeParameter);
+    static void showProposal(EncodeingPage* page, const EncodingProposal& proposal);
 
     Ui::CapacityCalculation* ui;
     aptui::StackedWidget* m_stackedWidget;

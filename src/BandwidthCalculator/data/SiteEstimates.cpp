@@ -1,0 +1,57 @@
+#include "data/SiteEstimates.h"
+
+#include "data/BitrateCalculator.h"
+#include "data/DeviceConfigTables.h"
+
+namespace {
+constexpr double kBitsPerByte = 8.0;
+constexpr double kBitsPerKilobit = 1000.0;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kBytesPerGigabyte = 1e9;
+constexpr double kBytesPerTerabyte = 1e12;
+constexpr double kKbpsPerMbps = 1024.0;
+} // namespace
+
+StorageFigure storageFigure(const QVector<StructDeviceItem>& groups, const StorageSettings& storage)
+{
+    double bytesPerSecond = 0.0;
+    for (const StructDeviceItem& group : groups)
+        bytesPerSecond += group.channelCount * group.bitRate * kBitsPerKilobit / kBitsPerByte;
+    StorageFigure figure;
+    figure.bytes = bytesPerSecond * kSecondsPerHour * storage.recordingHoursPerDay * storage.retentionDays;
+    const bool terabytes = figure.bytes >= kBytesPerTerabyte;
+    figure.value = QString::number(figure.bytes / (terabytes ? kBytesPerTerabyte : kBytesPerGigabyte), 'f', 2);
+    figure.unit = terabytes ? QStringLiteral("TB") : QStringLiteral("GB");
+    return figure;
+}
+
+CodeParameter codeParameterFor(const EncodingSettings& settings, const DeviceConfigTables& tables)
+{
+    CodeParameter parameter;
+    parameter.bandWidth = (settings.customMbps ? *settings.customMbps : tables.bandwidthValue(settings.link, settings.bandwidth))
+        * kKbpsPerMbps;
+    parameter.streamCount = settings.streamCount;
+    parameter.deviceType = settings.deviceType == QLatin1String("IPC") ? 0 : 1;
+    parameter.videoStandard = settings.videoStandard;
+    parameter.encodingType = settings.encoding;
+    parameter.streamType = settings.streamType == 0 ? 0 : 1;
+    return parameter;
+}
+
+EncodingProposal proposeEncoding(BitrateCalculator& calculator, ProposalSearch search, const CodeParameter& parameter)
+{
+    EncodingProposal proposal;
+    calculator.setEncodingType(parameter.encodingType);
+    if (!(calculator.*search)(proposal.resolution, proposal.frameRate, parameter))
+        return proposal;
+    proposal.found = true;
+    const double rate = calculator.bitrate(parameter.deviceType, proposal.resolution, proposal.frameRate.toDouble());
+    proposal.bitRate = QString::number(static_cast<qint64>(rate));
+    return proposal;
+}
+
+EncodingProposals proposeEncodings(BitrateCalculator& calculator, const CodeParameter& parameter)
+{
+    return {proposeEncoding(calculator, &BitrateCalculator::resolutionPriority, parameter),
+            proposeEncoding(calculator, &BitrateCalculator::frameRatePriority, parameter)};
+}
