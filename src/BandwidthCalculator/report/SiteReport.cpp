@@ -1,0 +1,36 @@
+#include "report/SiteReport.h"
+
+#include "data/BitrateCalculator.h"
+#include "data/DeviceConfigTables.h"
+
+#include <QCoreApplication>
+
+SiteReport makeSiteReport(const Site& site, const QString& siteName)
+{
+    SiteReport report;
+    report.siteName = siteName;
+    report.site = site;
+    report.totals = siteTotals(site.groups);
+    report.bandwidth = bandwidthFigure(report.totals.requiredKbps);
+    report.storage = storageFigure(site.groups, site.storage);
+    const DeviceConfigTables tables;
+    BitrateCalculator calculator;
+    report.proposals = proposeEncodings(calculator, codeParameterFor(site.encoding, tables));
+    report.date = QDateTime::currentDateTime();
+    report.programName = QCoreApplication::translate("BandwidthCalculator", "Bandwidth Calculator");
+    report.programVersion = QStringLiteral(BWC_VERSION);
+    return report;
+}
+
+QString reportUnitName(BandwidthUnit unit)
+{
+    switch (unit) {
+    case BandwidthUnit::Gbps:
+        return QStringLiteral("Gbps");
+    case BandwidthUnit::Mbps:
+        return QStringLiteral("Mbps");
+    case BandwidthUnit::Kbps:
+        break;
+    }
+    return QStringLiteral("Kbps");
+}
