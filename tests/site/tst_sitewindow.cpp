@@ -1,10 +1,12 @@
 #include "SiteWindowFixture.h"
 
 #include "Pantile/core/TargetPath.h"
+#include "data/SiteEstimates.h"
 #include "site/SiteHistory.h"
 #include "support/ModalAnswer.h"
 
 #include <QComboBox>
+#include <QSpinBox>
 #include <QTextDocument>
 #include <QDropEvent>
 #include <QLabel>
@@ -56,6 +58,7 @@ private slots:
     void handedOverFileWaitsForAnOpenDialog();
     void unsavedWorkSurvivesACrash_data();
     void unsavedWorkSurvivesACrash();
+    void storageFollowsTheSite();
     void savingOrClosingRemovesTheCopy_data();
     void savingOrClosingRemovesTheCopy();
 
@@ -402,6 +405,53 @@ void TestSiteWindow::unsavedWorkSurvivesACrash()
     QCOMPARE(restarted.site().groupCount(), groups);
     QCOMPARE(restarted.document().isModified(), groups > 0);
     QCOMPARE(QFile::exists(recoveryCopy()), copyKept);
+}
+
+void TestSiteWindow::storageFollowsTheSite()
+{
+    SiteWindow shown;
+    auto* days = shown.window().findChild<QSpinBox*>(QStringLiteral("retentionDaysEdit"));
+    auto* hours = shown.window().findChild<QSpinBox*>(QStringLiteral("recordingHoursEdit"));
+    auto* figure = shown.window().findChild<QLabel*>(QStringLiteral("storageLabel"));
+    const auto shownFigure = [figure] {
+        QTextDocument text;
+        text.setHtml(figure->text());
+        return text.toPlainText().split(QLatin1Char('\n')).value(0).simplified();
+    };
+    const int groupsBefore = shown.site().groupCount();
+    shown.addGroup();
+    const StorageFigure expected = storageFigure(shown.site().groups(), shown.site().storage());
+    QCOMPARE(shownFigure(), expected.value + QLatin1Char(' ') + expected.unit);
+    QCOMPARE(groupsBefore, 0);
+
+    // Typed key by key, 365 days are one step of the history.
+    days->selectAll();
+    QTest::keyClicks(days, QStringLiteral("365"));
+    hours->setValue(8);
+    QCOMPARE(shown.site().storage().retentionDays, 365);
+    QCOMPARE(shown.site().storage().recordingHoursPerDay, 8);
+    const StorageFigure longer = storageFigure(shown.site().groups(), shown.site().storage());
+    QCOMPARE(shownFigure(), longer.value + QLatin1Char(' ') + longer.unit);
+    QUndoStack& history = *shown.window().findChild<DeviceAddPage*>()->siteHistory()->undoStack();
+    QCOMPARE(history.undoText(), QStringLiteral("change the storage values"));
+    history.undo();
+    QCOMPARE(shown.site().storage().retentionDays, 30);
+    QCOMPARE(days->value(), 30);
+    history.undo();
+    QCOMPARE(shown.site().groupCount(), 0);
+
+    // The values chosen last are those of the next new site.
+    history.redo();
+    history.redo();
+    {
+        QuestionWatch watch(2);
+        shown.window().newSite();
+    }
+    QCOMPARE(shown.site().storage().retentionDays, 365);
+    QCOMPARE(shown.site().storage().recordingHoursPerDay, 8);
+    QCOMPARE(days->value(), 365);
+    days->setValue(30);
+    hours->setValue(24);
 }
 
 void TestSiteWindow::savingOrClosingRemovesTheCopy_data()

@@ -12,6 +12,8 @@
 
 namespace {
 const char* const kRecentFilesKey = "recentSites";
+const char* const kRetentionKey = "newSite/retentionDays";
+const char* const kRecordingKey = "newSite/recordingHoursPerDay";
 // A change is in the copy of unsaved work at most this long after it was made.
 constexpr int kRecoveryDelayMs = 1000;
 } // namespace
@@ -95,6 +97,28 @@ bool SiteDocument::saveAs(const QString& path, QString& error)
 QStringList SiteDocument::recentFiles() const
 {
     return QSettings().value(QLatin1String(kRecentFilesKey)).toStringList();
+}
+
+// Values outside their ranges (an edited settings file) give the usual ones.
+StorageSettings SiteDocument::storageDefaults()
+{
+    const QSettings settings;
+    StorageSettings storage;
+    const int days = settings.value(QLatin1String(kRetentionKey), storage.retentionDays).toInt();
+    const int hours = settings.value(QLatin1String(kRecordingKey), storage.recordingHoursPerDay).toInt();
+    if (days >= 1 && days <= 3650)
+        storage.retentionDays = days;
+    if (hours >= 1 && hours <= 24)
+        storage.recordingHoursPerDay = hours;
+    return storage;
+}
+
+void SiteDocument::rememberStorageDefaults(const StorageSettings& storage)
+{
+    QSettings settings;
+    settings.setValue(QLatin1String(kRetentionKey), storage.retentionDays);
+    settings.setValue(QLatin1String(kRecordingKey), storage.recordingHoursPerDay);
+    m_newSite.storage = storage;
 }
 
 void SiteDocument::startNewDocument(const Site& site, const QString& path)

@@ -49,6 +49,10 @@ public:
 
     QStringList recentFiles() const;
 
+    // The storage values the user chose last, the defaults of new sites.
+    static StorageSettings storageDefaults();
+    void rememberStorageDefaults(const StorageSettings& storage);
+
     // A copy of unsaved work that an earlier run left behind.
     bool findRecovery(Recovery& recovery) const;
     bool restoreRecovery(QString& error);

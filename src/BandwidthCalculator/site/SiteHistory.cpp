@@ -139,6 +139,65 @@ private:
     QVector<StructDeviceItem> m_groupsAfter;
 };
 
+class StorageChanged : public QUndoCommand
+{
+public:
+    StorageChanged(SiteModel* site, const StorageSettings& storage)
+        : QUndoCommand(stepText(QT_TRANSLATE_NOOP("SiteHistory", "change the storage values")))
+        , m_site(site)
+        , m_before(site->storage())
+        , m_after(storage)
+    {
+    }
+
+    int id() const override { return kId; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        m_after = static_cast<const StorageChanged*>(other)->m_after;
+        return true;
+    }
+    void redo() override { m_site->setStorage(m_after); }
+    void undo() override { m_site->setStorage(m_before); }
+
+private:
+    static constexpr int kId = 1;
+    SiteModel* m_site;
+    StorageSettings m_before;
+    StorageSettings m_after;
+};
+
+class DetailsChanged : public QUndoCommand
+{
+public:
+    DetailsChanged(SiteModel* site, const QString& name, const SiteDetails& details)
+        : QUndoCommand(stepText(QT_TRANSLATE_NOOP("SiteHistory", "change the site details")))
+        , m_site(site)
+        , m_nameBefore(site->name())
+        , m_detailsBefore(site->details())
+        , m_name(name)
+        , m_details(details)
+    {
+    }
+
+    void redo() override
+    {
+        m_site->setName(m_name);
+        m_site->setDetails(m_details);
+    }
+    void undo() override
+    {
+        m_site->setName(m_nameBefore);
+        m_site->setDetails(m_detailsBefore);
+    }
+
+private:
+    SiteModel* m_site;
+    QString m_nameBefore;
+    SiteDetails m_detailsBefore;
+    QString m_name;
+    SiteDetails m_details;
+};
+
 } // namespace
 
 SiteHistory::SiteHistory(SiteModel* site, QObject* parent)
@@ -181,6 +240,18 @@ void SiteHistory::clearGroups()
 void SiteHistory::switchVideoStandard(VideoStandard standard, BitrateCalculator& calculator)
 {
     m_undoStack->push(new VideoStandardSwitched(m_site, standard, calculator));
+}
+
+void SiteHistory::setStorage(const StorageSettings& storage)
+{
+    if (storage != m_site->storage())
+        m_undoStack->push(new StorageChanged(m_site, storage));
+}
+
+void SiteHistory::setDetails(const QString& name, const SiteDetails& details)
+{
+    if (name != m_site->name() || details != m_site->details())
+        m_undoStack->push(new DetailsChanged(m_site, name, details));
 }
 
 void SiteHistory::startAnew()

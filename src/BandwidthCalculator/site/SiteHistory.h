@@ -8,6 +8,8 @@
 class BitrateCalculator;
 class QUndoStack;
 class SiteModel;
+struct SiteDetails;
+struct StorageSettings;
 
 // The changes a user makes to a site, each one step that can be taken back and
 // done again: adding, updating, deleting and clearing groups and switching the
@@ -27,6 +29,9 @@ public:
     void deleteGroup(int index);
     void clearGroups();
     void switchVideoStandard(VideoStandard standard, BitrateCalculator& calculator);
+    // Changes of one value typed key by key make one step together.
+    void setStorage(const StorageSettings& storage);
+    void setDetails(const QString& name, const SiteDetails& details);
 
     // An opened or new site starts with an empty history.
     void startAnew();

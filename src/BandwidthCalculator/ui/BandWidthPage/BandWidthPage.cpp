@@ -2,6 +2,9 @@
 
 #include "ui_BandWidthPage.h"
 
+#include <QResizeEvent>
+#include <QSignalBlocker>
+
 namespace {
 
 // A figure over its caption; %1 is the figure, %2 the caption.
@@ -22,6 +25,19 @@ QString bandWidthTemplate()
                           "<span style=\"font-size:14px; color:#959595;\">%2</span></p>");
 }
 
+// The decorative picture below the figures is shown only where the column has
+// room for all of it: the figures above it take about 560 pixels.
+constexpr int kHeightWithPicture = 560 + 189;
+
+// The storage figure with its unit, over what it counts.
+QString storageTemplate()
+{
+    return QStringLiteral("<p align=\"center\" style=\"font-family:'Arial';\">"
+                          "<span style=\"font-size:24px; font-weight:600; color:#3c3f4a;\">%1</span><br/>"
+                          "<span style=\"font-size:13px; color:#959595;\">%2</span><br/>"
+                          "<span style=\"font-size:11px; color:#b4b7c0;\">%3</span></p>");
+}
+
 } // namespace
 
 BandWidthPage::BandWidthPage(QWidget* parent)
@@ -31,8 +47,14 @@ BandWidthPage::BandWidthPage(QWidget* parent)
     , m_ipcTemplate(countTemplate(QStringLiteral("#00c8ec")))
     , m_dvrTemplate(countTemplate(QStringLiteral("#a2e4c4")))
     , m_bandWidthTemplate(bandWidthTemplate())
+    , m_storageTemplate(storageTemplate())
 {
     ui->setupUi(this);
+    const auto reportStorage = [this] {
+        emit signalStorageChanged(ui->retentionDaysEdit->value(), ui->recordingHoursEdit->value());
+    };
+    connect(ui->retentionDaysEdit, qOverload<int>(&QSpinBox::valueChanged), this, reportStorage);
+    connect(ui->recordingHoursEdit, qOverload<int>(&QSpinBox::valueChanged), this, reportStorage);
     // Stand-in figures until the device list reports the first totals.
     onSetAllCount(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"),
                   QStringLiteral("MB"));
@@ -61,6 +83,22 @@ void BandWidthPage::setDVRCount(const QString& value)
 void BandWidthPage::setBandWidthCount(const QString& value, const QString& unit)
 {
     ui->bandWidthLabel->setText(m_bandWidthTemplate.arg(value, tr("Total Band Width(%1)").arg(unit)));
+}
+
+void BandWidthPage::setStorage(const QString& value, const QString& unit, int retentionDays, int recordingHoursPerDay)
+{
+    ui->storageLabel->setText(m_storageTemplate.arg(value + QLatin1Char(' ') + unit, tr("Recording storage"),
+                                                    tr("one recorded stream per channel")));
+    const QSignalBlocker blockDays(ui->retentionDaysEdit);
+    const QSignalBlocker blockHours(ui->recordingHoursEdit);
+    ui->retentionDaysEdit->setValue(retentionDays);
+    ui->recordingHoursEdit->setValue(recordingHoursPerDay);
+}
+
+void BandWidthPage::resizeEvent(QResizeEvent* event)
+{
+    ui->picLabel->setVisible(event->size().height() >= kHeightWithPicture);
+    QWidget::resizeEvent(event);
 }
 
 void BandWidthPage::onSetAllCount(const QString& channelCount, const QString& IPCCount, const QString& DVRCount,

@@ -8,7 +8,9 @@ class BandWidthPage;
 }
 
 // The column beside the device list with the site totals as large figures over
-// their captions. It only shows what it is given.
+// their captions, and below them the recording storage the site needs with
+// the retention and daily recording time it is worked out for. It only shows
+// what it is given and reports the storage values the user sets.
 class BandWidthPage : public QWidget
 {
     Q_OBJECT
@@ -23,6 +25,14 @@ public slots:
     void setBandWidthCount(const QString& value, const QString& unit);
     void onSetAllCount(const QString& channelCount, const QString& IPCCount, const QString& DVRCount,
                        const QString& bandWidth, const QString& unit);
+    // The storage figure and the values it was worked out for.
+    void setStorage(const QString& value, const QString& unit, int retentionDays, int recordingHoursPerDay);
+
+signals:
+    void signalStorageChanged(int retentionDays, int recordingHoursPerDay);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     Ui::BandWidthPage* ui;
@@ -30,4 +40,5 @@ private:
     QString m_ipcTemplate;
     QString m_dvrTemplate;
     QString m_bandWidthTemplate;
+    QString m_storageTemplate;
 };

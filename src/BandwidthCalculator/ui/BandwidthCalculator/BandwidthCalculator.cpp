@@ -172,9 +172,12 @@ void BandwidthCalculator::createDocument()
 {
     DeviceAddPage* deviceList = m_capacityCalculation->deviceAddPage();
     SiteModel* site = deviceList->siteModel();
+    site->setStorage(SiteDocument::storageDefaults());
     site->markSaved();
     m_document = new SiteDocument(site, deviceList->siteHistory(), this);
     m_document->setNewSite(site->site());
+    connect(m_capacityCalculation, &CapacityCalculation::signalStorageChosen, m_document,
+            &SiteDocument::rememberStorageDefaults);
     m_document->setEncodingSettingsResolver(
         [this](const EncodingSettings& wanted) { return m_deviceEditor->resolveEncodingSettings(wanted); });
     connect(m_document, &SiteDocument::titleChanged, this, &BandwidthCalculator::updateTitle);

@@ -9,6 +9,8 @@
 #include "ui/DeviceAddPage/DeviceAddPage.h"
 #include "ui/EncodeingPage/EncodeingPage.h"
 #include "ui/WidgetDeviceListBorder/WidgetDeviceListBorder.h"
+#include "data/SiteModel.h"
+#include "site/SiteHistory.h"
 
 CapacityCalculation::CapacityCalculation(QWidget* parent)
     : aptui::Widget(parent)
@@ -32,6 +34,27 @@ CapacityCalculation::CapacityCalculation(QWidget* parent)
     ShareTools::checkConnection(connect(ui->m_deviceAddPage, &DeviceAddPage::signalDeviceChanged,
                                         ui->m_dataCalculatorPage, &BandWidthPage::onSetAllCount),
                                 __FILE__, __LINE__, function);
+
+    SiteModel* site = ui->m_deviceAddPage->siteModel();
+    connect(site, &SiteModel::groupsChanged, this, &CapacityCalculation::showStorage);
+    connect(site, &SiteModel::storageChanged, this, &CapacityCalculation::showStorage);
+    connect(ui->m_dataCalculatorPage, &BandWidthPage::signalStorageChanged, this, &CapacityCalculation::setStorage);
+    showStorage();
+}
+
+void CapacityCalculation::showStorage()
+{
+    const SiteModel* site = ui->m_deviceAddPage->siteModel();
+    const StorageFigure figure = storageFigure(site->groups(), site->storage());
+    ui->m_dataCalculatorPage->setStorage(figure.value, figure.unit, site->storage().retentionDays,
+                                         site->storage().recordingHoursPerDay);
+}
+
+void CapacityCalculation::setStorage(int retentionDays, int recordingHoursPerDay)
+{
+    const StorageSettings storage{retentionDays, recordingHoursPerDay};
+    ui->m_deviceAddPage->siteHistory()->setStorage(storage);
+    emit signalStorageChosen(storage);
 }
 
 CapacityCalculation::~CapacityCalculation()

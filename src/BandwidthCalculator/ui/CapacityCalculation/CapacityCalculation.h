@@ -31,6 +31,8 @@ signals:
     // Ask the main window to dim itself while a question is open, and to stop.
     void signalCover();
     void signalDisvocer();
+    // The user set the storage values of the site.
+    void signalStorageChosen(const StorageSettings& storage);
 
 public slots:
     void showNullPage();
@@ -40,6 +42,8 @@ public slots:
 
 private:
     static void showProposal(EncodeingPage* page, const EncodingProposal& proposal);
+    void showStorage();
+    void setStorage(int retentionDays, int recordingHoursPerDay);
 
     Ui::CapacityCalculation* ui;
     aptui::StackedWidget* m_stackedWidget;
