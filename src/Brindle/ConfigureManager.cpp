@@ -2,9 +2,47 @@
 
 #include "Pantile/core/GenericDS.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTextStream>
 
 namespace apt {
+
+namespace {
+const QString kValueName = QStringLiteral("Value");
+
+QDomDocument emptySetup()
+{
+    QDomDocument document;
+    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
+                                                              QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    document.appendChild(document.createElement(QStringLiteral("Setup")));
+    return document;
+}
+
+QDomElement firstChildNamed(QDomDocument& document, QDomElement parent, const QString& name)
+{
+    QDomElement child = parent.firstChildElement(name);
+    if (child.isNull())
+        child = parent.appendChild(document.createElement(name)).toElement();
+    return child;
+}
+
+// The setting that lookups find is the first of its name, and its value the
+// text of its first "Value"; that text becomes the language number alone.
+void setTranslator(QDomDocument& document, unsigned language)
+{
+    QDomElement value = firstChildNamed(document, firstChildNamed(document, document.documentElement(),
+                                                                     ConfigureManager::settingName(ConfigureManager::Translator)),
+                                        kValueName);
+    while (value.hasChildNodes())
+        value.removeChild(value.firstChild());
+    value.appendChild(document.createTextNode(QString::number(language)));
+}
+} // namespace
 
 QString Configure::name() const
 {
@@ -34,10 +72,12 @@ ConfigureManager::~ConfigureManager()
 bool ConfigureManager::load(const QString& path)
 {
     clear();
+    m_document = QDomDocument();
     aptui::GenericDS root;
     if (!root.loadXML(path))
         return false;
     m_loadedPath = path;
+    m_document = root.document();
     for (int index = 0; index < root.GetChildrenCount(); ++index) {
         const aptui::GenericDS element = root.GetChild(index);
         auto* setting = new Configure;
@@ -46,6 +86,42 @@ bool ConfigureManager::load(const QString& path)
         m_settings.append(setting);
     }
     return true;
+}
+
+bool ConfigureManager::loadPreferring(const QString& userPath, const QString& shippedPath)
+{
+    if (!userPath.isEmpty() && QFileInfo::exists(userPath)) {
+        if (load(userPath))
+            return true;
+        qWarning("The setup file %s is not used: it cannot be read as XML. The setup file %s is used instead.",
+                 qUtf8Printable(QDir::toNativeSeparators(userPath)), qUtf8Printable(QDir::toNativeSeparators(shippedPath)));
+    }
+    return load(shippedPath);
+}
+
+bool ConfigureManager::saveWithTranslator(unsigned language, const QString& path) const
+{
+    if (path.isEmpty())
+        return false;
+    QDomDocument document = m_document.isNull() ? emptySetup() : m_document.cloneNode(true).toDocument();
+    setTranslator(document, language);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream stream(&file);
+    document.save(stream, 4);
+    stream.flush();
+    return stream.status() == QTextStream::Ok && file.commit();
+}
+
+QString ConfigureManager::userSetupPath(const QString& fileName)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (folder.isEmpty() || fileName.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + QFileInfo(fileName).fileName();
 }
 
 Configure* ConfigureManager::find(int number) const

@@ -2,6 +2,7 @@
 
 #include "Pantile/core/UiSingleton.h"
 
+#include <QDomDocument>
 #include <QString>
 #include <QVector>
 
@@ -24,6 +25,9 @@ private:
 };
 
 // The settings of the setup file, read once at start and looked up by number.
+// The setup file beside the program is the shipped default; a user's own setup
+// file, when there is one that reads, takes its place as a whole. The program
+// writes only the user's file.
 class ConfigureManager : public aptui::UiSingleton<ConfigureManager>
 {
 public:
@@ -42,6 +46,16 @@ public:
 
     // Replaces the settings by those of the file; false when it cannot be read.
     bool load(const QString& path);
+    // Loads the user's file when there is one, else the shipped one. A user's
+    // file that cannot be read as XML is passed over with a warning naming it.
+    bool loadPreferring(const QString& userPath, const QString& shippedPath);
+    // Writes the setup in effect with the "Translator" setting changed to the
+    // language, replacing the file at once or not at all. The settings in effect
+    // stay as they are. false when the file could not be written.
+    bool saveWithTranslator(unsigned language, const QString& path) const;
+    // Where the user's own setup file of that name lies: in the application's
+    // folder of the user's configuration; empty when the system names none.
+    static QString userSetupPath(const QString& fileName);
     // The first setting of that number's name, or null.
     Configure* find(int number) const;
     // The setting's value as a decimal integer, -1 when there is no such setting.
@@ -61,6 +75,8 @@ private:
 
     QVector<Configure*> m_settings;
     QString m_loadedPath;
+    // The loaded file as read, for copies of it; null without one.
+    QDomDocument m_document;
 };
 
 } // namespace apt

@@ -67,7 +67,8 @@ void ToolApplicationHull::initialize(int argc, char** argv, const QString& confi
 
     QCoreApplication::addLibraryPath(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) +
                                      QDir::separator() + QStringLiteral("plugins"));
-    ConfigureManager::instance()->load(aptui::GetTargetPathFile(configFileName));
+    ConfigureManager::instance()->loadPreferring(ConfigureManager::userSetupPath(configFileName),
+                                                 aptui::GetTargetPathFile(configFileName));
     LanaguageManager::instance()->load(QString(appKey).remove(QLatin1Char(' ')));
 }
 
@@ -143,6 +144,16 @@ QString ToolApplicationHull::configFileName() const
 ToolApplicationHull::Language ToolApplicationHull::language() const
 {
     return static_cast<Language>(LanaguageManager::instance()->language());
+}
+
+QString ToolApplicationHull::userConfigFilePath() const
+{
+    return m_application ? ConfigureManager::userSetupPath(m_application->m_configFileName) : QString();
+}
+
+bool ToolApplicationHull::saveLanguage(Language language)
+{
+    return m_application && ConfigureManager::instance()->saveWithTranslator(language, userConfigFilePath());
 }
 
 int ToolApplicationHull::versionType() const

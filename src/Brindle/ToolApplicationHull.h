@@ -35,7 +35,9 @@ public:
     ToolApplicationHull(const ToolApplicationHull& other);
     ToolApplicationHull& operator=(const ToolApplicationHull& other);
 
-    // Creates the application object and reads the settings and translations.
+    // Creates the application object and reads the settings and translations:
+    // the user's own setup file when there is one that reads, else the one
+    // beside the program.
     // Only the first call does anything.
     void initialize(int argc, char** argv, const QString& configFileName, const QString& appKey);
     void setAppName(const QString& name);
@@ -49,6 +51,11 @@ public:
     QString appName() const;
     QString configFileName() const;
     Language language() const;
+    // The user's own setup file, read in place of the one beside the program.
+    QString userConfigFilePath() const;
+    // Writes the user's setup file: the setup in effect with the language
+    // changed, which the next start reads. false when it could not be written.
+    bool saveLanguage(Language language);
     int versionType() const;
     bool notify(QObject* receiver, QEvent* event);
     void release();

@@ -1,3 +1,4 @@
+#include "Pantile/core/TargetPath.h"
 #include "Pantile/widgets/BaseDialog/BaseDialog.h"
 #include "support/ModalAnswer.h"
 #include "ui/AboutDialog/AboutDialog.h"
@@ -65,6 +66,7 @@ void TestAboutDialog::initTestCase()
 void TestAboutDialog::cleanup()
 {
     QDir::setCurrent(m_startFolder);
+    aptui::SetTargetPath(QString());
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
@@ -119,44 +121,66 @@ void TestAboutDialog::buttonsReportTheirClicks()
 
 void TestAboutDialog::manualLookup_data()
 {
-    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("working");
+    QTest::addColumn<QString>("program");
     QTest::addColumn<bool>("viewerAvailable");
-    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("opened");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("manual in the working folder opens") << "file" << true << true << QString();
-    QTest::newRow("missing manual") << "none" << true << false << "No user manual found.";
-    QTest::newRow("a folder of that name") << "folder" << true << false << "No user manual found.";
-    QTest::newRow("manual beside the program, started elsewhere") << "elsewhere" << true << false
-                                                                   << "No user manual found.";
-    QTest::newRow("translated name with a capital suffix") << "capital" << true << false << "No user manual found.";
-    QTest::newRow("no viewer for the manual") << "file" << false << false << "Open User's Manual fail.";
+    // What each folder holds under the manual's name: "manual", "folder" (a
+    // folder of that name), "capital" (a translation that names Manual.PDF, which
+    // both folders hold) or "none". The opened manual is "working", "program" or "".
+    QTest::newRow("manual in the working folder opens") << "manual" << "none" << true << "working" << QString();
+    QTest::newRow("manual beside the program, started elsewhere")
+        << "none" << "manual" << true << "program" << QString();
+    QTest::newRow("manual in both folders: the working folder's opens")
+        << "manual" << "manual" << true << "working" << QString();
+    QTest::newRow("folder of that name in the working folder, manual beside the program")
+        << "folder" << "manual" << true << "program" << QString();
+    QTest::newRow("missing manual") << "none" << "none" << true << "" << "No user manual found.";
+    QTest::newRow("a folder of that name in both folders") << "folder" << "folder" << true << ""
+                                                           << "No user manual found.";
+    QTest::newRow("translated name with a capital suffix") << "capital" << "capital" << true << ""
+                                                           << "No user manual found.";
+    QTest::newRow("no viewer for the manual in the working folder") << "manual" << "none" << false << ""
+                                                                    << "Open User's Manual fail.";
+    QTest::newRow("no viewer for the manual beside the program") << "none" << "manual" << false << ""
+                                                                 << "Open User's Manual fail.";
 }
+
+namespace {
+void placeManual(const QDir& folder, const QString& what)
+{
+    if (what == QLatin1String("manual")) {
+        QFile manual(folder.filePath(kManual));
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.write("%PDF-1.4\n");
+    } else if (what == QLatin1String("folder")) {
+        QVERIFY(folder.mkdir(kManual));
+    } else if (what == QLatin1String("capital")) {
+        QFile manual(folder.filePath(QStringLiteral("Manual.PDF")));
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+    }
+}
+} // namespace
 
 void TestAboutDialog::manualLookup()
 {
-    QFETCH(QString, layout);
+    QFETCH(QString, working);
+    QFETCH(QString, program);
     QFETCH(bool, viewerAvailable);
-    QFETCH(bool, opened);
+    QFETCH(QString, opened);
     QFETCH(QString, message);
 
+    QTemporaryDir workingFolder;
     QTemporaryDir programFolder;
-    QTemporaryDir otherFolder;
-    const QDir program(programFolder.path());
-    if (layout == QLatin1String("file") || layout == QLatin1String("elsewhere")) {
-        QFile manual(program.filePath(kManual));
-        QVERIFY(manual.open(QIODevice::WriteOnly));
-        manual.write("%PDF-1.4\n");
-    } else if (layout == QLatin1String("folder")) {
-        QVERIFY(program.mkdir(kManual));
-    } else if (layout == QLatin1String("capital")) {
-        QFile manual(program.filePath(QStringLiteral("Manual.PDF")));
-        QVERIFY(manual.open(QIODevice::WriteOnly));
-    }
-    QDir::setCurrent(layout == QLatin1String("elsewhere") ? otherFolder.path() : programFolder.path());
+    placeManual(QDir(workingFolder.path()), working);
+    placeManual(QDir(programFolder.path()), program);
+    QDir::setCurrent(workingFolder.path());
+    aptui::SetTargetPath(programFolder.path());
 
     CapitalSuffixTranslator capitalSuffix;
-    if (layout == QLatin1String("capital"))
+    if (working == QLatin1String("capital"))
         QCoreApplication::installTranslator(&capitalSuffix);
     Viewer viewer;
     if (viewerAvailable)
@@ -179,10 +203,11 @@ void TestAboutDialog::manualLookup()
         });
     }
 
-    QCOMPARE(about.onGetHelp(), opened);
+    QCOMPARE(about.onGetHelp(), !opened.isEmpty());
     QCoreApplication::removeTranslator(&capitalSuffix);
-    if (opened) {
-        QCOMPARE(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(program.filePath(kManual))});
+    if (!opened.isEmpty()) {
+        const QString folder = opened == QLatin1String("working") ? workingFolder.path() : programFolder.path();
+        QCOMPARE(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(QDir(folder).filePath(kManual))});
         QVERIFY(events.isEmpty());
     } else {
         QVERIFY(viewer.opened.isEmpty());

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -26,8 +27,8 @@ public slots:
 } // namespace
 
 // The help and update entries of the real main window: F1 and the about box's
-// "User Help" open the manual from the working folder, "Update Scence" opens
-// the scene update over the dimmed window.
+// "User Help" open the manual from the working folder, else the one beside the
+// program, "Update Scence" opens the scene update over the dimmed window.
 class TestEndToEndHelp : public QObject
 {
     Q_OBJECT
@@ -52,39 +53,51 @@ void TestEndToEndHelp::initTestCase()
 void TestEndToEndHelp::cleanup()
 {
     QDir::setCurrent(m_startFolder);
+    aptui::SetTargetPath(QStringLiteral(BWC_STAGE_DIR));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void TestEndToEndHelp::manualRoutes_data()
 {
     QTest::addColumn<QString>("route");
-    QTest::addColumn<bool>("manualPresent");
+    QTest::addColumn<QString>("manualAt");
 
-    QTest::newRow("F1 without a manual") << "F1 on the window" << false;
-    QTest::newRow("F1 with the manual") << "F1 on the window" << true;
-    QTest::newRow("F1 while typing a channel name") << "F1 in the channel name" << true;
-    QTest::newRow("User Help without a manual") << "User Help" << false;
-    QTest::newRow("User Help with the manual") << "User Help" << true;
+    QTest::newRow("F1 without a manual") << "F1 on the window" << "nowhere";
+    QTest::newRow("F1 with the manual in the working folder") << "F1 on the window" << "working folder";
+    QTest::newRow("F1 with the manual beside the program") << "F1 on the window" << "program folder";
+    QTest::newRow("F1 while typing a channel name") << "F1 in the channel name" << "working folder";
+    QTest::newRow("User Help without a manual") << "User Help" << "nowhere";
+    QTest::newRow("User Help with the manual in the working folder") << "User Help" << "working folder";
+    QTest::newRow("User Help with the manual beside the program") << "User Help" << "program folder";
 }
 
 void TestEndToEndHelp::manualRoutes()
 {
     QFETCH(QString, route);
-    QFETCH(bool, manualPresent);
+    QFETCH(QString, manualAt);
 
     QTemporaryDir workFolder;
     QVERIFY(QDir::setCurrent(workFolder.path()));
-    const QString manualPath = QDir::currentPath() + QLatin1Char('/') + kManual;
-    if (manualPresent) {
+    QString manualPath;
+    if (manualAt == QLatin1String("working folder")) {
+        manualPath = QDir::currentPath() + QLatin1Char('/') + kManual;
         QFile manual(manualPath);
         QVERIFY(manual.open(QIODevice::WriteOnly));
         manual.write("%PDF-1.4\n");
+    } else if (manualAt == QLatin1String("program folder")) {
+        manualPath = QStringLiteral(BWC_STAGE_DIR "/") + kManual;
+        QVERIFY(QFileInfo(manualPath).isFile());
     }
     Viewer viewer;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
 
     BandwidthCalculator window;
     MainWindowUser user(window);
+    // The staged program folder holds the manual; this one, for the look-up
+    // alone, holds nothing.
+    QTemporaryDir programWithoutManual;
+    if (manualAt == QLatin1String("nowhere"))
+        aptui::SetTargetPath(programWithoutManual.path());
     {
         ModalWatch watch(window, 1);
         if (route == QLatin1String("F1 on the window")) {
@@ -99,7 +112,7 @@ void TestEndToEndHelp::manualRoutes()
             QVERIFY(!window.aboutMenu()->isVisible());
         }
 
-        if (manualPresent) {
+        if (!manualPath.isEmpty()) {
             QCOMPARE(watch.seen().size(), 0);
             QCOMPARE(viewer.opened, QList<QUrl>({QUrl::fromLocalFile(manualPath)}));
         } else {

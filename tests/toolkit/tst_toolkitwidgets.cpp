@@ -1,10 +1,12 @@
 #include "Pantile/widgets/CellListWidget/CellListWidget.h"
+#include "Pantile/widgets/DialogAbout/DialogAbout.h"
 #include "Pantile/widgets/StyledWidgets/StyledWidgets.h"
 #include "Pantile/widgets/Switch/Switch.h"
 #include "Pantile/widgets/ToolMainWindow/ToolMainWindow.h"
 #include "support/ModalAnswer.h"
 
 #include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -45,6 +47,8 @@ private slots:
     void validatorRefusesNumbersAboveTheMaximum();
     void switchReportsEachPosition();
     void coverToleratesRepeatedRemoval();
+    void aboutBoxLanguageChoice_data();
+    void aboutBoxLanguageChoice();
 };
 
 void TestToolkitWidgets::cellsKeepDisplayOrderAndSizes()
@@ -145,6 +149,51 @@ void TestToolkitWidgets::coverToleratesRepeatedRemoval()
     QVERIFY(window.isCovered());
     window.setCover(false);
     QVERIFY(!window.isCovered());
+}
+
+void TestToolkitWidgets::aboutBoxLanguageChoice_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::addColumn<int>("finallyShown");
+
+    QTest::newRow("English shown, Chinese clicked") << 0 << QStringList{"中文"} << QList<int>{1} << 1;
+    QTest::newRow("Chinese shown, English clicked") << 1 << QStringList{"English"} << QList<int>{0} << 0;
+    QTest::newRow("the language shown clicked again stays chosen") << 0 << QStringList{"English", "English"}
+                                                                   << QList<int>{} << 0;
+    QTest::newRow("there and back") << 0 << QStringList{"中文", "English"} << QList<int>{1, 0} << 0;
+    QTest::newRow("a language without a button shows none, either can be chosen")
+        << 9 << QStringList{"中文"} << QList<int>{1} << 1;
+}
+
+// Each language is named in its own words, whatever the language of the texts.
+void TestToolkitWidgets::aboutBoxLanguageChoice()
+{
+    QFETCH(int, shown);
+    QFETCH(QStringList, clicks);
+    QFETCH(QList<int>, chosen);
+    QFETCH(int, finallyShown);
+
+    aptui::DialogAbout about;
+    about.setLanguageChoice(shown);
+    about.show();
+    auto* english = about.findChild<QRadioButton*>(QStringLiteral("m_radioEnglish"));
+    auto* chinese = about.findChild<QRadioButton*>(QStringLiteral("m_radioChinese"));
+    QCOMPARE(english->text(), QStringLiteral("English"));
+    QCOMPARE(chinese->text(), QStringLiteral("中文"));
+    QCOMPARE(english->isChecked(), shown == 0);
+    QCOMPARE(chinese->isChecked(), shown == 1);
+
+    QList<int> reported;
+    connect(&about, &aptui::DialogAbout::signalLanguageChosen, [&reported](int language) { reported << language; });
+    for (const QString& click : qAsConst(clicks))
+        QTest::mouseClick(click == QLatin1String("English") ? english : chinese, Qt::LeftButton);
+
+    QCOMPARE(reported, chosen);
+    QCOMPARE(about.languageChoice(), finallyShown);
+    QCOMPARE(english->isChecked(), finallyShown == 0);
+    QCOMPARE(chinese->isChecked(), finallyShown == 1);
 }
 
 QTEST_MAIN(TestToolkitWidgets)

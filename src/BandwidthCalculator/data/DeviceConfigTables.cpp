@@ -2,6 +2,7 @@
 
 #include "Pantile/core/GenericDS.h"
 #include "Pantile/core/TargetPath.h"
+#include "data/SceneTableLocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,11 +154,12 @@ void appendOnce(QStringList& list, const QStringRef& value)
 }
 
 // Scene tables are often written on Windows, so a picture path may use either
-// separator; only its file name counts.
-QString scenePicture(const QStringRef& pathField)
+// separator; only its file name counts, and the picture is that file in the
+// picture folder beside the table.
+QString scenePicture(const QString& pictureFolder, const QStringRef& pathField)
 {
     const int separator = qMax(pathField.lastIndexOf(QLatin1Char('/')), pathField.lastIndexOf(QLatin1Char('\\')));
-    return aptui::GetTargetPathFile(QStringLiteral("ScenePicture")) + QLatin1Char('/') + pathField.mid(separator + 1);
+    return pictureFolder + QLatin1Char('/') + pathField.mid(separator + 1);
 }
 
 bool matchesRow(const SceneRows::Row& row, const QString& scene, const QString& encoding, const QString& resolution)
@@ -182,9 +184,12 @@ DeviceConfigTables::DeviceConfigTables()
     , m_ipcConfigPath(aptui::GetTargetPathFile(QStringLiteral("IPCBitrateConfig.xml")))
     , m_dvrConfigPath(aptui::GetTargetPathFile(QStringLiteral("DVRBitrateConfig.xml")))
     , m_networkConnectionPath(aptui::GetTargetPathFile(QStringLiteral("NetworkConnection.xml")))
-    , m_scenePath(aptui::GetTargetPathFile(QStringLiteral("Scene.csv")))
     , m_framePath(aptui::GetTargetPathFile(QStringLiteral("Frame.xml")))
 {
+    const SceneTableLocation scenes = SceneTableLocation::current();
+    m_scenePath = scenes.tablePath();
+    m_scenePictureFolder = scenes.pictureFolder();
+
     loadXmlFiles();
 
     m_ipcTables = scanBitrateFolder(aptui::GetTargetPathFile(QStringLiteral("IPCBitrate")), &m_encodingNames);
@@ -447,7 +452,7 @@ QString DeviceConfigTables::scenePicturePath(const QString& scene, const QString
             return {};
         if (row.fields[0] != scene)
             continue;
-        const QString picture = scenePicture(row.fields[4]);
+        const QString picture = scenePicture(m_scenePictureFolder, row.fields[4]);
         if (matchesRow(row, scene, encoding, resolution))
             return picture;
         scenesLastPicture = picture;

@@ -95,4 +95,9 @@ bool GenericDS::isNull() const
     return m_element.isNull();
 }
 
+QDomDocument GenericDS::document() const
+{
+    return m_document;
+}
+
 } // namespace aptui

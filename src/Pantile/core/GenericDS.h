@@ -28,6 +28,9 @@ public:
     QString GetName() const;
     QString GetValue() const;
     bool isNull() const;
+    // The whole document the handle belongs to, shared with it: a copy to
+    // change needs QDomNode::cloneNode.
+    QDomDocument document() const;
 
 private:
     GenericDS(const QDomDocument& document, const QDomElement& element);

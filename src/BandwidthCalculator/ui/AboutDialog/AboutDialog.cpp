@@ -1,11 +1,13 @@
 #include "ui/AboutDialog/AboutDialog.h"
 
 #include "Brindle/ToolApplicationHull.h"
+#include "Pantile/core/TargetPath.h"
 #include "Pantile/widgets/WarningDlg/WarningDlg.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QStringList>
 #include <QUrl>
 
@@ -20,6 +22,9 @@ AboutDialog::AboutDialog(QObject* parent)
     QString version = tr("v3.0.0.1build");
     SetVersionValue(version + QString().setNum(buildNumber(QStringLiteral(__DATE__)), 10));
     setConerBtnVisible(false);
+    m_savedLanguage = apt::ToolApplicationHull::instance()->language();
+    setLanguageChoice(m_savedLanguage);
+    connect(this, &aptui::DialogAbout::signalLanguageChosen, this, &AboutDialog::onLanguageChosen);
 }
 
 unsigned AboutDialog::buildNumber(const QString& buildDate)
@@ -35,11 +40,16 @@ unsigned AboutDialog::buildNumber(const QString& buildDate)
     return (year + month + day).toUInt(nullptr, 10);
 }
 
+// The working folder comes first, as it always did; the program folder after
+// it finds the manual of a program started from the desktop menu, whose working
+// folder is the user's home.
 bool AboutDialog::onGetHelp()
 {
-    const QString path = QDir::currentPath() + tr("/User Manual of Kestrow Bandwidth Calculator_V2.0_20160120.pdf");
-    const QFileInfo manual(path);
-    if (!manual.exists() || !manual.isFile() || manual.suffix() != QLatin1String("pdf")) {
+    const QString name = tr("/User Manual of Kestrow Bandwidth Calculator_V2.0_20160120.pdf");
+    QString path = QDir::currentPath() + name;
+    if (!isManual(path))
+        path = QDir::cleanPath(aptui::GetTargetPath()) + name;
+    if (!isManual(path)) {
         showHint(tr("No user manual found."));
         return false;
     }
@@ -47,6 +57,32 @@ bool AboutDialog::onGetHelp()
         return true;
     showHint(tr("Open User's Manual fail."));
     return false;
+}
+
+bool AboutDialog::isManual(const QString& path)
+{
+    const QFileInfo manual(path);
+    return manual.exists() && manual.isFile() && manual.suffix() == QLatin1String("pdf");
+}
+
+// The language applies from the next start: the shell reads it before any
+// window exists. A choice that could not be kept goes back to the one kept.
+void AboutDialog::onLanguageChosen(int language)
+{
+    closeAboutMenu();
+    if (apt::ToolApplicationHull::instance()->saveLanguage(static_cast<apt::ToolApplicationHull::Language>(language))) {
+        m_savedLanguage = language;
+        showHint(tr("The language changes at the next start of the program."));
+        return;
+    }
+    setLanguageChoice(m_savedLanguage);
+    showHint(tr("The language could not be saved."));
+}
+
+void AboutDialog::closeAboutMenu()
+{
+    if (auto* menu = qobject_cast<QMenu*>(window()))
+        menu->close();
 }
 
 void AboutDialog::showHint(const QString& text)

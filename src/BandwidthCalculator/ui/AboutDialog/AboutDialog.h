@@ -4,8 +4,9 @@
 
 #include <QPointer>
 
-// The about box: the program's name and version, "User Help" and "Update Scence".
-// It also opens the user manual, for its own button and for the main window.
+// The about box: the program's name and version, the language of the next start,
+// "User Help" and "Update Scence". It also opens the user manual, for its own
+// button and for the main window.
 class AboutDialog : public aptui::DialogAbout
 {
     Q_OBJECT
@@ -21,12 +22,22 @@ signals:
     void signalDiscover();
 
 public slots:
-    // Opens the user manual in the working folder with the desktop's viewer;
-    // true when the viewer was started. Otherwise explains why in a message box.
+    // Opens the user manual in the working folder, else the one in the program
+    // folder, with the desktop's viewer; true when the viewer was started.
+    // Otherwise explains why in a message box.
     bool onGetHelp();
 
+private slots:
+    // Keeps the language for the next start in the user's setup file.
+    void onLanguageChosen(int language);
+
 private:
+    static bool isManual(const QString& path);
+    void closeAboutMenu();
     void showHint(const QString& text);
+
+    // The language that the next start reads.
+    int m_savedLanguage = 0;
 
     // The box moves into the about menu; messages stay parented to its owner.
     QPointer<QWidget> m_owner;

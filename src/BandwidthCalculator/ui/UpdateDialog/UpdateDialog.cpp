@@ -1,6 +1,7 @@
 #include "ui/UpdateDialog/UpdateDialog.h"
 
-#include "Pantile/core/TargetPath.h"
+#include "Pantile/widgets/WarningDlg/WarningDlg.h"
+#include "data/SceneTableLocation.h"
 #include "ui_UpdateDialog.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <memory>
@@ -75,53 +77,80 @@ struct PictureCopy
     std::unique_ptr<QTemporaryFile> replaced;
 };
 
+// An imported table as the program keeps it: its text with each picture path
+// turned into the picture's place beside the table, and the pictures to copy.
+struct ImportedTable
+{
+    QByteArray bytes;
+    std::vector<PictureCopy> pictures;
+};
+
 bool isSameFile(const QString& first, const QString& second)
 {
     const QString canonical = QFileInfo(first).canonicalFilePath();
     return !canonical.isEmpty() && canonical == QFileInfo(second).canonicalFilePath();
 }
 
-// The pictures that the rows of the table name, once each: of rows that name
-// the same picture the last one counts. A picture that is its own destination
-// already needs no copy.
-bool readPictureCopies(const QString& tablePath, std::vector<PictureCopy>& pictures)
+// The table's text as the scene readers see it: a byte-order mark names its
+// encoding, else it is in the default codec; carriage returns do not count.
+// The mark stays in the text, so that the table is written back as it came.
+QStringList decodedLines(const QByteArray& bytes, QTextCodec* codec)
 {
-    QFile table(tablePath);
-    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return codec->toUnicode(bytes.constData(), bytes.size(), &state).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+}
+
+QByteArray encodedLines(const QStringList& lines, QTextCodec* codec)
+{
+    const QString text = lines.join(QLatin1Char('\n'));
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return codec->fromUnicode(text.constData(), text.size(), &state);
+}
+
+// Each picture path of the table names the file in the picture folder of the
+// target; a relative path is one from the table's own folder. Of rows that name
+// the same picture the last one counts, and a picture that is its own
+// destination already needs no copy.
+bool readImportedTable(const QString& path, const SceneTableLocation& target, ImportedTable& table)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QString folder = aptui::GetTargetPathFile(QStringLiteral("ScenePicture"));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    QTextCodec* codec = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForLocale());
+    QStringList lines = decodedLines(bytes, codec);
+    const QDir tableFolder = QFileInfo(path).absoluteDir();
     QStringList destinations;
     QHash<QString, QString> sources;
-    QTextStream stream(&table);
-    stream.readLine();
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine();
-        if (line.isEmpty())
-            continue;
-        const QStringList fields = line.split(QLatin1Char(','));
+    for (int index = 1; index < lines.size(); ++index) {
+        QStringList fields = lines.at(index).split(QLatin1Char(','));
         if (fields.size() < kSceneFields)
             continue;
         const QString name = pictureFileName(fields.at(4));
         if (name.isEmpty())
             continue;
-        const QString destination = folder + QLatin1Char('/') + name;
+        const QString destination = target.picturePath(name);
         if (!sources.contains(destination))
             destinations.append(destination);
-        sources.insert(destination, fields.at(4));
+        sources.insert(destination, tableFolder.absoluteFilePath(fields.at(4)));
+        fields[4] = SceneTableLocation::relativePicturePath(name);
+        lines[index] = fields.join(QLatin1Char(','));
     }
     for (const QString& destination : qAsConst(destinations)) {
         const QString source = sources.value(destination);
         if (!isSameFile(source, destination))
-            pictures.push_back({source, destination, nullptr, nullptr});
+            table.pictures.push_back({source, destination, nullptr, nullptr});
     }
+    table.bytes = encodedLines(lines, codec);
     return true;
 }
 
-// Everything that can fail before a file of the program is touched: reading each
+// Everything that can fail before a file of the target is touched: reading each
 // new picture and the picture it replaces into the picture folder.
-bool stagePictures(std::vector<PictureCopy>& pictures)
+bool stagePictures(std::vector<PictureCopy>& pictures, const QString& folder)
 {
-    const QString folder = aptui::GetTargetPathFile(QStringLiteral("ScenePicture"));
     for (PictureCopy& picture : pictures) {
         picture.staged = stagedCopy(picture.source, folder);
         if (!picture.staged)
@@ -146,6 +175,42 @@ void restorePictures(std::vector<PictureCopy>& pictures, std::size_t replacedCou
             QFile::remove(picture.destination);
     }
 }
+
+bool writeReplacing(const QByteArray& bytes, const QString& target)
+{
+    QSaveFile output(target);
+    return output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() && output.commit();
+}
+
+// The pictures are staged first and the table is replaced last, so that a
+// failure at any step leaves the old table with its old pictures.
+bool installTable(ImportedTable& table, const SceneTableLocation& target)
+{
+    if (!stagePictures(table.pictures, target.pictureFolder()))
+        return false;
+    std::size_t replacedCount = 0;
+    for (const PictureCopy& picture : table.pictures) {
+        if (!copyReplacing(picture.staged->fileName(), picture.destination)) {
+            restorePictures(table.pictures, replacedCount);
+            return false;
+        }
+        ++replacedCount;
+    }
+    if (!writeReplacing(table.bytes, target.tablePath())) {
+        restorePictures(table.pictures, replacedCount);
+        return false;
+    }
+    return true;
+}
+
+// A link in the picture folder's place is removed, never what it points to.
+void removePictureFolder(const QString& folder)
+{
+    if (QFileInfo(folder).isSymLink())
+        QFile::remove(folder);
+    else
+        QDir(folder).removeRecursively();
+}
 } // namespace
 
 UpdateDialog::UpdateDialog(QWidget* parent)
@@ -160,7 +225,9 @@ UpdateDialog::UpdateDialog(QWidget* parent)
     SetFixedSize(400, 300);
     connect(ui->m_btnExport, &QPushButton::clicked, this, &UpdateDialog::onExportTemplate);
     connect(ui->m_btnImport, &QPushButton::clicked, this, &UpdateDialog::onImportScene);
+    connect(ui->m_btnShipped, &QPushButton::clicked, this, &UpdateDialog::onUseShippedScenes);
     clearStatus();
+    offerShippedScenes();
 }
 
 UpdateDialog::~UpdateDialog()
@@ -184,26 +251,37 @@ bool UpdateDialog::writeTemplate(const QString& path)
     return file.error() == QFileDevice::NoError;
 }
 
-// The pictures are staged first and the table is replaced last, so that a
-// failure at any step leaves the old table with its old pictures.
 bool UpdateDialog::importSceneTable(const QString& path)
 {
-    std::vector<PictureCopy> pictures;
-    if (!readPictureCopies(path, pictures) || !stagePictures(pictures))
+    const SceneTableLocation target = SceneTableLocation::user();
+    ImportedTable table;
+    if (target.isNull() || !readImportedTable(path, target, table))
         return false;
+    const bool newPictureFolder = !QFileInfo::exists(target.pictureFolder());
+    if (!QDir().mkpath(target.pictureFolder()))
+        return false;
+    const bool installed = installTable(table, target);
+    table.pictures.clear();
+    if (!installed && newPictureFolder)
+        QDir().rmdir(target.pictureFolder());
+    return installed;
+}
 
-    std::size_t replacedCount = 0;
-    for (const PictureCopy& picture : pictures) {
-        if (!copyReplacing(picture.staged->fileName(), picture.destination)) {
-            restorePictures(pictures, replacedCount);
-            return false;
-        }
-        ++replacedCount;
-    }
-    if (!copyReplacing(path, aptui::GetTargetPathFile(QStringLiteral("Scene.csv")))) {
-        restorePictures(pictures, replacedCount);
+bool UpdateDialog::hasImportedTable()
+{
+    return SceneTableLocation::user().hasTable();
+}
+
+// The table goes first: without it the pictures beside it are never read, so a
+// picture that cannot be removed leaves nothing half in use.
+bool UpdateDialog::useShippedScenes()
+{
+    const SceneTableLocation imported = SceneTableLocation::user();
+    if (!imported.hasTable())
+        return true;
+    if (!QFile::remove(imported.tablePath()))
         return false;
-    }
+    removePictureFolder(imported.pictureFolder());
     return true;
 }
 
@@ -227,6 +305,22 @@ void UpdateDialog::onImportScene()
         return;
     }
     showStatus(Action::Import, importSceneTable(path));
+    offerShippedScenes();
+}
+
+void UpdateDialog::onUseShippedScenes()
+{
+    const QString question = tr("Remove the imported scene table and its pictures? The scenes shipped with "
+                                "the program are used again from the next start.");
+    if (aptui::WarningDlg::CheckMessageInfo(tr("Use the Shipped Scenes"), question, this) != 1)
+        return;
+    showStatus(Action::UseShipped, useShippedScenes());
+    offerShippedScenes();
+}
+
+void UpdateDialog::offerShippedScenes()
+{
+    ui->m_btnShipped->setEnabled(hasImportedTable());
 }
 
 void UpdateDialog::showStatus(Action action, bool success)
@@ -234,10 +328,18 @@ void UpdateDialog::showStatus(Action action, bool success)
     ui->m_tipIcon->show();
     ui->m_tipText->show();
     ui->m_tipIcon->setPixmap(QPixmap::fromImage(QImage(QString::fromLatin1(success ? kOkIcon : kErrorIcon))));
-    if (action == Action::Export)
+    switch (action) {
+    case Action::Export:
         ui->m_tipText->setText(success ? tr("Export Success.") : tr("Export Failure."));
-    else
+        break;
+    case Action::Import:
         ui->m_tipText->setText(success ? tr("Import Success, Restart Software to Work.") : tr("Import Failure."));
+        break;
+    case Action::UseShipped:
+        ui->m_tipText->setText(success ? tr("The shipped scenes apply after a restart.")
+                                       : tr("The imported scenes could not be removed."));
+        break;
+    }
 }
 
 void UpdateDialog::clearStatus()

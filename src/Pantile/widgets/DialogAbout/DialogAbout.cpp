@@ -15,6 +15,9 @@ DialogAbout::DialogAbout(QObject* parent)
     connect(ui->m_btn1, &QPushButton::clicked, this, &DialogAbout::siganlBtn1Clicked);
     connect(ui->m_btn2, &QPushButton::clicked, this, &DialogAbout::siganlBtn2Clicked);
     connect(ui->m_btnCorner, &QToolButton::clicked, this, [this] { window()->close(); });
+    connect(ui->m_radioEnglish, &QRadioButton::clicked, this, [this] { onLanguageClicked(English); });
+    connect(ui->m_radioChinese, &QRadioButton::clicked, this, [this] { onLanguageClicked(Chinese); });
+    showLanguageChoice();
 }
 
 DialogAbout::~DialogAbout()
@@ -45,6 +48,34 @@ void DialogAbout::SetBtn2Text(const QString& text)
 void DialogAbout::setConerBtnVisible(bool visible)
 {
     ui->m_btnCorner->setVisible(visible);
+}
+
+void DialogAbout::setLanguageChoice(int language)
+{
+    m_language = language;
+    showLanguageChoice();
+}
+
+int DialogAbout::languageChoice() const
+{
+    return m_language;
+}
+
+// A click toggles a radio button by itself; what the buttons show follows the
+// choice alone, so a second click on the chosen language keeps it chosen.
+void DialogAbout::onLanguageClicked(int language)
+{
+    if (language != m_language) {
+        m_language = language;
+        emit signalLanguageChosen(language);
+    }
+    showLanguageChoice();
+}
+
+void DialogAbout::showLanguageChoice()
+{
+    ui->m_radioEnglish->setChecked(m_language == English);
+    ui->m_radioChinese->setChecked(m_language == Chinese);
 }
 
 QString DialogAbout::nameValue() const
