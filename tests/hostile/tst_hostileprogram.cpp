@@ -79,7 +79,8 @@ void TestHostileProgram::cleanupTestCase()
 }
 
 // The program is a single-instance program: a runtime folder of its own keeps
-// it apart from a copy that a user or another test runs.
+// it apart from a copy that a user or another test runs. Per-user folders of its
+// own keep the user's setup file and scene table out of the broken program folder.
 QProcessEnvironment TestHostileProgram::programEnvironment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -88,6 +89,8 @@ QProcessEnvironment TestHostileProgram::programEnvironment() const
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     environment.insert(QStringLiteral("TMPDIR"), m_runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_runtime.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_runtime.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("BWC_EXIT_WHEN_IDLE"), QStringLiteral("1"));
     return environment;
 }

@@ -290,9 +290,13 @@ int main(int argc, char** argv)
         qInstallMessageHandler(reportOnlyFailures);
 
     // A single-instance lock of its own, so that the tour runs beside a running
-    // program and the build takes the pictures of both languages at once.
+    // program and the build takes the pictures of both languages at once; and
+    // per-user folders of its own, so that the pictures show the setup file given
+    // and the shipped scenes, whatever the user keeps.
     QTemporaryDir lockFolder;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(lockFolder.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(lockFolder.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(lockFolder.filePath(QStringLiteral("data"))));
 
     aptui::SetTargetPath(QStringLiteral(BWC_STAGE_DIR));
     apt::ToolApplicationHull* hull = apt::ToolApplicationHull::instance();

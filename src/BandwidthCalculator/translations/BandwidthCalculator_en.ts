@@ -34,6 +34,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="75"/>
+        <source>The language changes at the next start of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="79"/>
+        <source>The language could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../ui/AboutDialog/AboutDialog.cpp" line="55"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
@@ -477,6 +487,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="66"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="315"/>
+        <source>Use the Shipped Scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="156"/>
         <source>Update Data</source>
         <translation type="unfinished"></translation>
@@ -510,6 +526,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="313"/>
+        <source>Remove the imported scene table and its pictures? The scenes shipped with the program are used again from the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="238"/>
         <source>Export Success.</source>
         <translation type="unfinished"></translation>
@@ -527,6 +548,16 @@
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="240"/>
         <source>Import Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="339"/>
+        <source>The shipped scenes apply after a restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="340"/>
+        <source>The imported scenes could not be removed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

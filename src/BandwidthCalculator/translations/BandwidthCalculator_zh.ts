@@ -34,6 +34,16 @@
         <translation>打开用户手册失败。</translation>
     </message>
     <message>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="75"/>
+        <source>The language changes at the next start of the program.</source>
+        <translation>语言将在程序下次启动时更改。</translation>
+    </message>
+    <message>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="79"/>
+        <source>The language could not be saved.</source>
+        <translation>无法保存语言设置。</translation>
+    </message>
+    <message>
         <location filename="../ui/AboutDialog/AboutDialog.cpp" line="55"/>
         <source>Hint</source>
         <translation>提示</translation>
@@ -477,6 +487,12 @@
         <translation>导入模板</translation>
     </message>
     <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="66"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="315"/>
+        <source>Use the Shipped Scenes</source>
+        <translation>使用自带场景</translation>
+    </message>
+    <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="156"/>
         <source>Update Data</source>
         <translation>更新数据</translation>
@@ -513,6 +529,11 @@
         <translation>打开文件</translation>
     </message>
     <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="313"/>
+        <source>Remove the imported scene table and its pictures? The scenes shipped with the program are used again from the next start.</source>
+        <translation>删除导入的场景表及其图片吗？程序下次启动时将重新使用自带的场景。</translation>
+    </message>
+    <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="238"/>
         <source>Export Success.</source>
         <translation>导出成功。</translation>
@@ -531,6 +552,16 @@
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="240"/>
         <source>Import Failure.</source>
         <translation>导入失败。</translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="339"/>
+        <source>The shipped scenes apply after a restart.</source>
+        <translation>重启软件后使用自带场景。</translation>
+    </message>
+    <message>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="340"/>
+        <source>The imported scenes could not be removed.</source>
+        <translation>无法删除导入的场景。</translation>
     </message>
 </context>
 <context>
