@@ -112,6 +112,7 @@ private slots:
     void picturesAlreadyInPlaceStay();
     void tableKeepsItsEncoding_data();
     void tableKeepsItsEncoding();
+    void tableOfManyBlocksIsWrittenWhole();
     void pictureThatCannotBeCopiedFailsTheImport_data();
     void pictureThatCannotBeCopiedFailsTheImport();
     void laterFailureRestoresReplacedPictures_data();
@@ -383,6 +384,29 @@ void TestUpdateDialog::tableKeepsItsEncoding()
     const DeviceInfoManager nextStart;
     QCOMPARE(nextStart.sceneNames(), QStringList{scene});
     QCOMPARE(nextStart.scenePicturePath(scene, "H.264", "1080P"), userFile("ScenePicture/" + picture));
+}
+
+// A table is read and written a block at a time; rows, and characters of more
+// than one byte, that straddle two blocks come through whole.
+void TestUpdateDialog::tableOfManyBlocksIsWrittenWhole()
+{
+    for (int picture = 0; picture < 3; ++picture)
+        writeFile(sourceFile(QStringLiteral("pics/scene%1.png").arg(picture)), QByteArray::number(picture));
+    QString source = QString::fromUtf8(kHeader);
+    QString written = source;
+    for (int row = 0; row < 20000; ++row) {
+        const QString fields = QStringLiteral("办公室 %1,H.264,%2MP,%3,").arg(row).arg(row % 7).arg(1000 + row);
+        source += fields + QStringLiteral("pics/scene%1.png\n").arg(row % 3);
+        written += fields + QStringLiteral("ScenePicture/scene%1.png\n").arg(row % 3);
+    }
+    writeFile(sourceFile("Scenes.csv"), encoded(source, "UTF-8", true));
+
+    QVERIFY(UpdateDialog::importSceneTable(sourceFile("Scenes.csv")));
+    const QByteArray table = readAll(userFile("Scene.csv"));
+    QVERIFY(table.size() > 4 * (1 << 17));
+    QVERIFY(table == encoded(written, "UTF-8", true));
+    QCOMPARE(pictureFiles(), (QStringList{"scene0.png", "scene1.png", "scene2.png"}));
+    QCOMPARE(nextStartScenes().size(), 20000);
 }
 
 void TestUpdateDialog::pictureThatCannotBeCopiedFailsTheImport_data()

@@ -77,11 +77,12 @@ struct PictureCopy
     std::unique_ptr<QTemporaryFile> replaced;
 };
 
-// An imported table as the program keeps it: its text with each picture path
-// turned into the picture's place beside the table, and the pictures to copy.
+// An imported table on its way to the user's table: its text with each picture
+// path turned into the picture's place beside the table, staged beside the
+// table it replaces, and the pictures to copy.
 struct ImportedTable
 {
-    QByteArray bytes;
+    std::unique_ptr<QTemporaryFile> staged;
     std::vector<PictureCopy> pictures;
 };
 
@@ -91,59 +92,149 @@ bool isSameFile(const QString& first, const QString& second)
     return !canonical.isEmpty() && canonical == QFileInfo(second).canonicalFilePath();
 }
 
-// The table's text as the scene readers see it: a byte-order mark names its
-// encoding, else it is in the default codec; carriage returns do not count.
-// The mark stays in the text, so that the table is written back as it came.
-QStringList decodedLines(const QByteArray& bytes, QTextCodec* codec)
+// The text of a table line by line as the scene readers see it, read a block at
+// a time: a byte-order mark names its encoding, else it is in the default
+// codec; carriage returns do not count. The mark stays in the text, so that the
+// table can be written back as it came.
+class TableText
 {
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    return codec->toUnicode(bytes.constData(), bytes.size(), &state).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-}
+public:
+    explicit TableText(QFile& file)
+        : m_file(file)
+    {
+    }
 
-QByteArray encodedLines(const QStringList& lines, QTextCodec* codec)
+    // The next line and whether a line feed ended it; false after the last one.
+    bool readLine(QString& line, bool& ended)
+    {
+        if (m_done)
+            return false;
+        int end = m_text.indexOf(QLatin1Char('\n'), m_scanned);
+        while (end < 0) {
+            m_scanned = m_text.size();
+            if (!readBlock()) {
+                line = m_text.mid(m_position);
+                ended = false;
+                m_done = true;
+                return true;
+            }
+            end = m_text.indexOf(QLatin1Char('\n'), m_scanned);
+        }
+        line = m_text.mid(m_position, end - m_position);
+        ended = true;
+        m_position = end + 1;
+        m_scanned = m_position;
+        return true;
+    }
+
+    QTextCodec* codec() const { return m_codec ? m_codec : QTextCodec::codecForLocale(); }
+    bool failed() const { return m_file.error() != QFileDevice::NoError; }
+
+private:
+    static constexpr qint64 kBlockBytes = 1 << 17;
+
+    bool readBlock()
+    {
+        const QByteArray bytes = m_file.read(kBlockBytes);
+        if (bytes.isEmpty())
+            return false;
+        if (!m_decoder) {
+            m_codec = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForLocale());
+            m_decoder.reset(m_codec->makeDecoder(QTextCodec::IgnoreHeader));
+        }
+        m_text.remove(0, m_position);
+        m_scanned -= m_position;
+        m_position = 0;
+        m_text += m_decoder->toUnicode(bytes).remove(QLatin1Char('\r'));
+        return true;
+    }
+
+    QFile& m_file;
+    QTextCodec* m_codec = nullptr;
+    std::unique_ptr<QTextDecoder> m_decoder;
+    QString m_text;
+    int m_position = 0;
+    int m_scanned = 0;
+    bool m_done = false;
+};
+
+// The pictures that the rows of an imported table name, once each: of rows
+// that name the same picture the last one counts. A relative picture path is one
+// from the table's own folder.
+class PictureList
 {
-    const QString text = lines.join(QLatin1Char('\n'));
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    return codec->fromUnicode(text.constData(), text.size(), &state);
-}
+public:
+    PictureList(const QString& tablePath, const SceneTableLocation& target)
+        : m_tableFolder(QFileInfo(tablePath).absoluteDir())
+        , m_target(target)
+    {
+    }
 
-// Each picture path of the table names the file in the picture folder of the
-// target; a relative path is one from the table's own folder. Of rows that name
-// the same picture the last one counts, and a picture that is its own
-// destination already needs no copy.
-bool readImportedTable(const QString& path, const SceneTableLocation& target, ImportedTable& table)
+    // The row with its picture path turned into the picture's place beside the
+    // user's table; a row that names no picture stays as it is.
+    QString add(const QString& row)
+    {
+        QStringList fields = row.split(QLatin1Char(','));
+        if (fields.size() < kSceneFields)
+            return row;
+        const QString name = pictureFileName(fields.at(4));
+        if (name.isEmpty())
+            return row;
+        const QString destination = m_target.picturePath(name);
+        if (!m_sources.contains(destination))
+            m_destinations.append(destination);
+        m_sources.insert(destination, m_tableFolder.absoluteFilePath(fields.at(4)));
+        fields[4] = SceneTableLocation::relativePicturePath(name);
+        return fields.join(QLatin1Char(','));
+    }
+
+    // A picture that is its own destination already needs no copy.
+    std::vector<PictureCopy> copies() const
+    {
+        std::vector<PictureCopy> pictures;
+        for (const QString& destination : m_destinations) {
+            const QString source = m_sources.value(destination);
+            if (!isSameFile(source, destination))
+                pictures.push_back({source, destination, nullptr, nullptr});
+        }
+        return pictures;
+    }
+
+private:
+    QDir m_tableFolder;
+    SceneTableLocation m_target;
+    QStringList m_destinations;
+    QHash<QString, QString> m_sources;
+};
+
+// Writes the user's copy of the table beside the table it replaces, in the
+// encoding of the imported one, and lists the pictures to copy.
+bool stageTable(const QString& path, const SceneTableLocation& target, ImportedTable& table)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    auto staged = std::make_unique<QTemporaryFile>(target.folder() + QStringLiteral(".import-XXXXXX"));
+    if (!staged->open())
         return false;
-    QTextCodec* codec = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForLocale());
-    QStringList lines = decodedLines(bytes, codec);
-    const QDir tableFolder = QFileInfo(path).absoluteDir();
-    QStringList destinations;
-    QHash<QString, QString> sources;
-    for (int index = 1; index < lines.size(); ++index) {
-        QStringList fields = lines.at(index).split(QLatin1Char(','));
-        if (fields.size() < kSceneFields)
-            continue;
-        const QString name = pictureFileName(fields.at(4));
-        if (name.isEmpty())
-            continue;
-        const QString destination = target.picturePath(name);
-        if (!sources.contains(destination))
-            destinations.append(destination);
-        sources.insert(destination, tableFolder.absoluteFilePath(fields.at(4)));
-        fields[4] = SceneTableLocation::relativePicturePath(name);
-        lines[index] = fields.join(QLatin1Char(','));
+    TableText text(file);
+    PictureList pictures(path, target);
+    std::unique_ptr<QTextEncoder> encoder;
+    QString line;
+    bool ended = false;
+    for (bool header = true; text.readLine(line, ended); header = false) {
+        if (!encoder)
+            encoder.reset(text.codec()->makeEncoder(QTextCodec::IgnoreHeader));
+        const QString written = (header ? line : pictures.add(line)) + (ended ? QStringLiteral("\n") : QString());
+        const QByteArray bytes = encoder->fromUnicode(written);
+        if (staged->write(bytes) != bytes.size())
+            return false;
     }
-    for (const QString& destination : qAsConst(destinations)) {
-        const QString source = sources.value(destination);
-        if (!isSameFile(source, destination))
-            table.pictures.push_back({source, destination, nullptr, nullptr});
-    }
-    table.bytes = encodedLines(lines, codec);
+    if (text.failed() || !staged->flush())
+        return false;
+    staged->close();
+    table.staged = std::move(staged);
+    table.pictures = pictures.copies();
     return true;
 }
 
@@ -176,12 +267,6 @@ void restorePictures(std::vector<PictureCopy>& pictures, std::size_t replacedCou
     }
 }
 
-bool writeReplacing(const QByteArray& bytes, const QString& target)
-{
-    QSaveFile output(target);
-    return output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() && output.commit();
-}
-
 // The pictures are staged first and the table is replaced last, so that a
 // failure at any step leaves the old table with its old pictures.
 bool installTable(ImportedTable& table, const SceneTableLocation& target)
@@ -196,7 +281,7 @@ bool installTable(ImportedTable& table, const SceneTableLocation& target)
         }
         ++replacedCount;
     }
-    if (!writeReplacing(table.bytes, target.tablePath())) {
+    if (!copyReplacing(table.staged->fileName(), target.tablePath())) {
         restorePictures(table.pictures, replacedCount);
         return false;
     }
@@ -254,14 +339,14 @@ bool UpdateDialog::writeTemplate(const QString& path)
 bool UpdateDialog::importSceneTable(const QString& path)
 {
     const SceneTableLocation target = SceneTableLocation::user();
-    ImportedTable table;
-    if (target.isNull() || !readImportedTable(path, target, table))
+    if (target.isNull())
         return false;
     const bool newPictureFolder = !QFileInfo::exists(target.pictureFolder());
     if (!QDir().mkpath(target.pictureFolder()))
         return false;
-    const bool installed = installTable(table, target);
-    table.pictures.clear();
+    ImportedTable table;
+    const bool installed = stageTable(path, target, table) && installTable(table, target);
+    table = ImportedTable();
     if (!installed && newPictureFolder)
         QDir().rmdir(target.pictureFolder());
     return installed;
