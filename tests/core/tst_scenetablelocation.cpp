@@ -30,7 +30,7 @@ private slots:
     void init();
     void tableInPlace_data();
     void tableInPlace();
-    void tablesKeepTheTableOfTheirConstruction();
+    void queriesReadTheTableInPlaceAtThatMoment();
 
 private:
     QScopedPointer<DataFolder> m_program;
@@ -98,21 +98,29 @@ void TestSceneTableLocation::tableInPlace()
                  QDir(folder).filePath(picture));
 }
 
-// An import while the program runs takes effect at the next start: tables built
-// before it go on reading the shipped table and its pictures.
-void TestSceneTableLocation::tablesKeepTheTableOfTheirConstruction()
+// Every scene query reads the table in place as it is then, as it always read
+// the table on disk: tables built before an import read the imported table
+// and its pictures, and the shipped ones again once the imported table is gone.
+// Only what was read at construction (the editor's scene buttons) waits for the
+// next start.
+void TestSceneTableLocation::queriesReadTheTableInPlaceAtThatMoment()
 {
-    const DeviceConfigTables before;
-    writeUserFile(QStringLiteral("Scene.csv"), fixture::sceneCsv("Office,H.264,1080P,2048,ScenePicture/office.png\n"));
-    const DeviceConfigTables after;
+    const DeviceConfigTables tables;
+    QStringList names;
+    QVERIFY(tables.readSceneNames(names));
+    QCOMPARE(names, QStringList{"Shipped"});
 
-    QStringList namesBefore, namesAfter;
-    QVERIFY(before.readSceneNames(namesBefore));
-    QVERIFY(after.readSceneNames(namesAfter));
-    QCOMPARE(namesBefore, QStringList{"Shipped"});
-    QCOMPARE(namesAfter, QStringList{"Office"});
-    QCOMPARE(before.scenePicturePath("Shipped", "H.264", "1080P"), m_program->path("ScenePicture/shipped.png"));
-    QCOMPARE(after.scenePicturePath("Office", "H.264", "1080P"), UserFolders::dataFolder() + "/ScenePicture/office.png");
+    writeUserFile(QStringLiteral("Scene.csv"), fixture::sceneCsv("Office,H.264,1080P,2048,ScenePicture/office.png\n"));
+    names.clear();
+    QVERIFY(tables.readSceneNames(names));
+    QCOMPARE(names, QStringList{"Office"});
+    QCOMPARE(tables.scenePicturePath("Office", "H.264", "1080P"), UserFolders::dataFolder() + "/ScenePicture/office.png");
+
+    QVERIFY(QFile::remove(UserFolders::dataFolder() + QStringLiteral("/Scene.csv")));
+    names.clear();
+    QVERIFY(tables.readSceneNames(names));
+    QCOMPARE(names, QStringList{"Shipped"});
+    QCOMPARE(tables.scenePicturePath("Shipped", "H.264", "1080P"), m_program->path("ScenePicture/shipped.png"));
 }
 
 BWC_TEST_MAIN_WITH_USER_FOLDERS(TestSceneTableLocation, QCoreApplication)

@@ -186,10 +186,6 @@ DeviceConfigTables::DeviceConfigTables()
     , m_networkConnectionPath(aptui::GetTargetPathFile(QStringLiteral("NetworkConnection.xml")))
     , m_framePath(aptui::GetTargetPathFile(QStringLiteral("Frame.xml")))
 {
-    const SceneTableLocation scenes = SceneTableLocation::current();
-    m_scenePath = scenes.tablePath();
-    m_scenePictureFolder = scenes.pictureFolder();
-
     loadXmlFiles();
 
     m_ipcTables = scanBitrateFolder(aptui::GetTargetPathFile(QStringLiteral("IPCBitrate")), &m_encodingNames);
@@ -392,7 +388,7 @@ double DeviceConfigTables::bandwidthValue(const QString& connectionType, const Q
 
 bool DeviceConfigTables::readSceneNames(QStringList& names) const
 {
-    SceneRows rows(m_scenePath);
+    SceneRows rows(SceneTableLocation::current().tablePath());
     if (!rows.isOpen())
         return false;
     SceneRows::Row row;
@@ -403,7 +399,7 @@ bool DeviceConfigTables::readSceneNames(QStringList& names) const
 
 bool DeviceConfigTables::sceneResolutions(const QString& scene, QStringList& resolutions) const
 {
-    SceneRows rows(m_scenePath);
+    SceneRows rows(SceneTableLocation::current().tablePath());
     SceneRows::Row row;
     while (rows.next(row)) {
         if (!row.isComplete())
@@ -416,7 +412,7 @@ bool DeviceConfigTables::sceneResolutions(const QString& scene, QStringList& res
 
 bool DeviceConfigTables::sceneEncodingTypes(const QString& scene, const QString& resolution, QStringList& encodings) const
 {
-    SceneRows rows(m_scenePath);
+    SceneRows rows(SceneTableLocation::current().tablePath());
     SceneRows::Row row;
     while (rows.next(row)) {
         if (!row.isComplete())
@@ -429,7 +425,7 @@ bool DeviceConfigTables::sceneEncodingTypes(const QString& scene, const QString&
 
 int DeviceConfigTables::sceneBitrate(const QString& scene, const QString& encoding, const QString& resolution) const
 {
-    SceneRows rows(m_scenePath);
+    SceneRows rows(SceneTableLocation::current().tablePath());
     SceneRows::Row row;
     while (rows.next(row)) {
         if (!row.isComplete())
@@ -444,7 +440,8 @@ int DeviceConfigTables::sceneBitrate(const QString& scene, const QString& encodi
 // last row.
 QString DeviceConfigTables::scenePicturePath(const QString& scene, const QString& encoding, const QString& resolution) const
 {
-    SceneRows rows(m_scenePath);
+    const SceneTableLocation location = SceneTableLocation::current();
+    SceneRows rows(location.tablePath());
     SceneRows::Row row;
     QString scenesLastPicture;
     while (rows.next(row)) {
@@ -452,7 +449,7 @@ QString DeviceConfigTables::scenePicturePath(const QString& scene, const QString
             return {};
         if (row.fields[0] != scene)
             continue;
-        const QString picture = scenePicture(m_scenePictureFolder, row.fields[4]);
+        const QString picture = scenePicture(location.pictureFolder(), row.fields[4]);
         if (matchesRow(row, scene, encoding, resolution))
             return picture;
         scenesLastPicture = picture;

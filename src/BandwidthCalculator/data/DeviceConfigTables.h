@@ -16,9 +16,9 @@ class GenericDS;
 // The data files beside the program, loaded once at construction: bit-rate
 // tables per encoding and device kind, frame-rate choices per video standard,
 // link bandwidths per connection type. The scene table is the exception: every
-// scene query reads "Scene.csv" as it is on disk at that moment, the user's
-// imported table in place of the shipped one when the user had one at
-// construction (SceneTableLocation).
+// scene query reads the table in place at that moment (SceneTableLocation: the
+// user's imported table while there is one, else the shipped one) as it is on
+// disk, and takes the pictures from beside it.
 //
 // Nothing here reports an error. A file that is missing or unreadable leaves
 // its tables empty, and the queries then answer with empty lists or 0.
@@ -89,7 +89,5 @@ private:
     QString m_ipcConfigPath;
     QString m_dvrConfigPath;
     QString m_networkConnectionPath;
-    QString m_scenePath;
-    QString m_scenePictureFolder;
     QString m_framePath;
 };
