@@ -47,45 +47,224 @@
         <translation>带宽统计页</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="48"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.ui" line="82"/>
+        <source>Days kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.ui" line="87"/>
+        <source>Hours a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="70"/>
         <source>Channel Counts</source>
         <translation>通道总数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="53"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="75"/>
         <source>IPC Counts</source>
         <translation>IPC 通道数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="58"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="80"/>
         <source>DVR Counts</source>
         <translation>DVR 通道数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="63"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="85"/>
         <source>Total Band Width(%1)</source>
         <translation>总带宽（%1）</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="90"/>
+        <source>Recording storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="91"/>
+        <source>one recorded stream per channel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>BandwidthCalculator</name>
     <message>
-        <location filename="../main.cpp" line="38"/>
+        <location filename="../main.cpp" line="81"/>
+        <location filename="../main.cpp" line="117"/>
         <source>BandwidthCalculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="36"/>
+        <location filename="../main.cpp" line="123"/>
+        <source>The site file could not be handed to the copy of the program that is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="50"/>
+        <source>Site files (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="209"/>
         <source>Bandwidth Calculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="156"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="168"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="169"/>
+        <source>Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="170"/>
+        <source>Open Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="172"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="173"/>
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="175"/>
+        <source>Site Details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="220"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="254"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="257"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="271"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="343"/>
+        <source>Open Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="245"/>
+        <source>New Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="272"/>
+        <source>%1 could not be opened.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="285"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="305"/>
+        <source>Save Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="293"/>
+        <source>Save Site As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
+        <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <source>Don&apos;t Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="428"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="365"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="379"/>
+        <source>Unsaved Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
+        <source>The program ended last time without saving the site. A copy of the unsaved work with %n group(s) was kept on %1. Restore it?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <source>Save Screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <source>PNG pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="409"/>
+        <source>Save PDF Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="409"/>
+        <source>PDF documents (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <source>Save Excel Workbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="428"/>
+        <source>Writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="459"/>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="459"/>
+        <source>Saved to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="545"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="548"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="156"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="548"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>确定要退出带宽计算器吗？</translation>
     </message>
@@ -99,7 +278,7 @@
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="56"/>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="82"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="101"/>
         <source>Clear</source>
         <translation>清空</translation>
     </message>
@@ -109,17 +288,17 @@
         <translation>网络参数计算：</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="24"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="22"/>
         <source>Frame Rate</source>
         <translation>帧率</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="25"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="23"/>
         <source>Resolution</source>
         <translation>分辨率</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="82"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="101"/>
         <source>Clear all the channels?</source>
         <translation>确定要清空所有通道吗？</translation>
     </message>
@@ -127,18 +306,17 @@
 <context>
     <name>DeviceAddPage</name>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="49"/>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="50"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="25"/>
         <source>Gpbs</source>
         <translation>Gpbs</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="53"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="27"/>
         <source>Mpbs</source>
         <translation>Mpbs</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="54"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="31"/>
         <source>Kpbs</source>
         <translation>Kpbs</translation>
     </message>
@@ -167,7 +345,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="195"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="509"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="522"/>
         <source>Device Type :</source>
         <translation>设备类型：</translation>
     </message>
@@ -203,112 +381,123 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="357"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="629"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="642"/>
         <source>Encoding Type :</source>
         <translation>编码类型：</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="264"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="432"/>
         <source>Recommend Rate :</source>
         <translation>推荐码率：</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="432"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="224"/>
         <source>+ Add</source>
         <translation>+ 添加</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="482"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="445"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="495"/>
         <source>Setting Parameters :</source>
         <translation>参数设置：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="533"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="546"/>
         <source>Custom BandWidth (Mbps) :</source>
         <translation>自定义带宽（Mbps）：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="557"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="570"/>
         <source>Net Link :</source>
         <translation>网络链路：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="581"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="594"/>
         <source>Select BandWidth :</source>
         <translation>选择带宽：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="605"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="618"/>
         <source>Video Standard :</source>
         <translation>视频制式：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="653"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="666"/>
         <source>Stream Type :</source>
         <translation>码流类型：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="677"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="690"/>
         <source>Stream Count :</source>
         <translation>码流数量：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="97"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="260"/>
         <source>Channel Name</source>
         <translation>通道名称</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="103"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="140"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="266"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="303"/>
         <source>PAL</source>
         <translation>PAL</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="104"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="140"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="267"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="303"/>
         <source>NTSC</source>
         <translation>NTSC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="105"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="127"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
         <source>IPC</source>
         <translation>IPC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="105"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="127"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
         <source>DVR</source>
         <translation>DVR</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="145"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="308"/>
         <source>Main stream</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="146"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="309"/>
         <source>Sub stream</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="421"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="613"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="409"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="601"/>
         <source>The rate field does not hold a whole number of kbps. Enter a rate from 0 to 204800.</source>
         <translation>码率栏中不是以 kbps 为单位的整数。请输入 0 到 204800 之间的码率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="411"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="224"/>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="603"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation>该场景没有此编码类型和分辨率的推荐码率。请输入码率，或选择其他分辨率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="412"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="604"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation>码率栏为空。请先输入以 kbps 为单位的码率，再添加。</translation>
     </message>
@@ -316,46 +505,46 @@
 <context>
     <name>DeviceItemWidget</name>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="69"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="78"/>
         <source>Stream Counts : %1 x %2</source>
         <translation>码流数量：%1 x %2</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="70"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="79"/>
         <source>Stream Counts : %1</source>
         <translation>码流数量：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="83"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="111"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="92"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="146"/>
         <source>Frame Rate : %1</source>
         <translation>帧率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="85"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="110"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="94"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="145"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation>固定码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="112"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="119"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="147"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="154"/>
         <source>Resolution : %1</source>
         <translation>分辨率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="113"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="121"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="148"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="155"/>
         <source>Encode Type : %1</source>
         <translation>编码类型：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="118"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="153"/>
         <source>Variable Rate : %1 kbps</source>
         <translation>可变码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="122"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="156"/>
         <source>Scene Type : %1</source>
         <translation>场景类型：%1</translation>
     </message>
@@ -422,6 +611,11 @@
         <source>   EXCEL</source>
         <translation>   EXCEL</translation>
     </message>
+    <message>
+        <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="40"/>
+        <source>   Site Details...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScenceSelector</name>
@@ -462,6 +656,63 @@
         <location filename="../ui/SectionBar/SectionBar.ui" line="47"/>
         <source>Encoidng</source>
         <translation>编码</translation>
+    </message>
+    <message>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="23"/>
+        <source>Export a report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteDetailsDialog</name>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="18"/>
+        <source>Site name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="28"/>
+        <source>Customer :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="38"/>
+        <source>Address :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="48"/>
+        <source>Planner :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="58"/>
+        <source>Notes :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.cpp" line="13"/>
+        <source>Site Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteToolBar</name>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="9"/>
+        <source>SiteToolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="25"/>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="13"/>
+        <source>Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="14"/>
+        <source>New, open and save sites</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
