@@ -465,6 +465,317 @@
     </message>
 </context>
 <context>
+    <name>SiteReport</name>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="82"/>
+        <source>The report cannot be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="97"/>
+        <source>the PDF could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="123"/>
+        <source>Device groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="125"/>
+        <location filename="../report/PdfReportLayout.cpp" line="176"/>
+        <source>The site has no groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="149"/>
+        <location filename="../report/SiteWorkbook.cpp" line="266"/>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="150"/>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="164"/>
+        <source>Storage estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="174"/>
+        <source>Bandwidth by group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="186"/>
+        <source>The %1 groups of the largest bandwidth, and the other groups together in the hatched bar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="195"/>
+        <location filename="../report/SiteWorkbook.cpp" line="386"/>
+        <source>Encoding proposal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="370"/>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="25"/>
+        <source>Site bandwidth report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="32"/>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="34"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="36"/>
+        <location filename="../report/ReportTexts.cpp" line="200"/>
+        <source>Device type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="38"/>
+        <location filename="../report/ReportTexts.cpp" line="146"/>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="40"/>
+        <source>Streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="42"/>
+        <source>Rate mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="44"/>
+        <location filename="../report/ReportTexts.cpp" line="257"/>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="46"/>
+        <location filename="../report/ReportTexts.cpp" line="262"/>
+        <source>Frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="48"/>
+        <location filename="../report/ReportTexts.cpp" line="232"/>
+        <source>Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="50"/>
+        <location filename="../report/ReportTexts.cpp" line="267"/>
+        <source>Bit rate (kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="54"/>
+        <source>Bandwidth (kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="74"/>
+        <source>Fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="106"/>
+        <source>Other groups (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="111"/>
+        <source>Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="116"/>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="121"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="126"/>
+        <source>Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="131"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="136"/>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="141"/>
+        <source>Prepared with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="151"/>
+        <source>IPC channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="156"/>
+        <source>DVR channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="161"/>
+        <source>Bandwidth of the groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="166"/>
+        <source>Required link bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="171"/>
+        <source>The link is planned for 70 % load: the required bandwidth is the groups&apos; bandwidth × 10 ÷ 7, rounded up. As in the calculator&apos;s window, 1 Mbps counts 1024 kbps and 1 Gbps counts 1024 Mbps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="178"/>
+        <source>Retention (days)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="183"/>
+        <source>Recording (hours a day)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="188"/>
+        <source>Storage needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="193"/>
+        <source>The estimate records one stream per channel at its group&apos;s bit rate: the channels&apos; bit rates × 3600 seconds × hours a day × days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="205"/>
+        <source>Network link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="210"/>
+        <source>Link bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="216"/>
+        <source>%1 Mbps (custom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="222"/>
+        <source>Video standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="237"/>
+        <source>Stream type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="242"/>
+        <source>Main stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="242"/>
+        <source>Sub stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="247"/>
+        <source>Stream count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="252"/>
+        <source>Proposal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="272"/>
+        <source>Resolution priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="277"/>
+        <source>Frame-rate priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="282"/>
+        <source>No setting fits the link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="108"/>
+        <location filename="../report/SiteWorkbook.cpp" line="115"/>
+        <source>the workbook could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="113"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="276"/>
+        <location filename="../report/SiteWorkbook.cpp" line="279"/>
+        <location filename="../report/SiteWorkbook.cpp" line="369"/>
+        <source>%1 (kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="281"/>
+        <location filename="../report/SiteWorkbook.cpp" line="370"/>
+        <source>%1 (TB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/StagedFile.cpp" line="48"/>
+        <source>no free name for a file beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/WorkbookReport.cpp" line="12"/>
+        <source>The workbook %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="52"/>

@@ -1,0 +1,48 @@
+#include "report/ReportFonts.h"
+
+#include <QFontDatabase>
+
+namespace {
+
+const QString kChineseFace = QStringLiteral("WenQuanYi Micro Hei");
+const QStringList kLatinFaces = {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")};
+
+QStringList installedOf(const QStringList& preferred)
+{
+    const QStringList installed = QFontDatabase().families();
+    QStringList found;
+    for (const QString& family : preferred) {
+        if (installed.contains(family))
+            found << family;
+    }
+    return found;
+}
+
+} // namespace
+
+ReportFonts::ReportFonts(bool chinese)
+{
+    const QStringList latin = installedOf(kLatinFaces).mid(0, 1);
+    const QStringList han = installedOf({kChineseFace});
+    m_families = latin + han;
+}
+
+QFont ReportFonts::font(qreal pointSize, bool bold) const
+{
+    QFont font;
+    if (!m_families.isEmpty()) {
+        font.setFamily(m_families.first());
+        font.setFamilies(m_families);
+    }
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    // Ligatures would reach the text layer as single characters (ﬁ for fi),
+    // which a search for the word does not find; no text here needs shaping.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+const QStringList& ReportFonts::families() const
+{
+    return m_families;
+}

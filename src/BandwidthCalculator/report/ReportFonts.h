@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+// The faces of a PDF report, by size and weight.
+//
+// Qt writes a PDF's text layer by mapping the glyphs back to characters. The
+// Noto CJK faces share glyphs between characters, so that their text would
+// come out without its digits and with 用, 户 and 手 read as look-alike Kangxi
+// radicals. Latin text is therefore set in Noto Sans (or DejaVu Sans) and
+// Chinese text in WenQuanYi Micro Hei, each face the other's fallback; a
+// Chinese report puts its Chinese face first for the full-width punctuation.
+class ReportFonts
+{
+public:
+    explicit ReportFonts(bool chinese);
+
+    QFont font(qreal pointSize, bool bold = false) const;
+    const QStringList& families() const;
+
+private:
+    QStringList m_families;
+};
