@@ -99,7 +99,15 @@ bool writePdfReport(const SiteReport& report, QIODevice& device, const ReportPro
     case Rendering::Done:
         break;
     }
-    if ((!device.isOpen() && !device.open(QIODevice::WriteOnly)) || device.write(pdf) != pdf.size()) {
+    if (!device.isOpen() && !device.open(QIODevice::WriteOnly)) {
+        error = cannotWrite(device.errorString());
+        return false;
+    }
+    if (!device.isWritable()) {
+        error = cannotWrite(QCoreApplication::translate("SiteReport", "it is open for reading only."));
+        return false;
+    }
+    if (device.write(pdf) != pdf.size()) {
         error = cannotWrite(device.errorString());
         return false;
     }

@@ -64,7 +64,6 @@ PdfReportLayout::PdfReportLayout(const SiteReport& report, const QPaintDevice* d
     : m_report(report)
     , m_device(device)
     , m_body(body)
-    , m_fonts(ReportTexts::inChinese())
     , m_pager(body.size())
 {
     addTitle();

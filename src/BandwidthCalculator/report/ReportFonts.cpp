@@ -20,11 +20,9 @@ QStringList installedOf(const QStringList& preferred)
 
 } // namespace
 
-ReportFonts::ReportFonts(bool chinese)
+ReportFonts::ReportFonts()
+    : m_families(installedOf(kLatinFaces).mid(0, 1) + installedOf({kChineseFace}))
 {
-    const QStringList latin = installedOf(kLatinFaces).mid(0, 1);
-    const QStringList han = installedOf({kChineseFace});
-    m_families = latin + han;
 }
 
 QFont ReportFonts::font(qreal pointSize, bool bold) const
@@ -40,9 +38,4 @@ QFont ReportFonts::font(qreal pointSize, bool bold) const
     // which a search for the word does not find; no text here needs shaping.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
-}
-
-const QStringList& ReportFonts::families() const
-{
-    return m_families;
 }

@@ -2,7 +2,6 @@
 
 #include <QLocale>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -11,11 +10,6 @@ namespace {
 QLocale figureLocale()
 {
     return QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
-bool isHan(QChar character)
-{
-    return character.script() == QChar::Script_Han;
 }
 
 } // namespace
@@ -280,10 +274,4 @@ QString ReportTexts::frameRatePriority()
 QString ReportTexts::noSettingFits()
 {
     return tr("No setting fits the link.");
-}
-
-bool ReportTexts::inChinese()
-{
-    const QString title = reportTitle();
-    return std::any_of(title.cbegin(), title.cend(), isHan);
 }

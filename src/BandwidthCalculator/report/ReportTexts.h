@@ -84,7 +84,4 @@ public:
     static QString resolutionPriority();
     static QString frameRatePriority();
     static QString noSettingFits();
-
-    // True while the installed translators turn the report into Chinese.
-    static bool inChinese();
 };
