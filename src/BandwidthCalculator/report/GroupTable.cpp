@@ -200,27 +200,39 @@ void GroupTable::chooseColumnWidths(qreal width)
         return;
     }
 
-    std::array<qreal, kGroupColumnCount> giving {};
+    // The text columns are cut down to one common width, the widest first,
+    // each no narrower than its heading's longest word while there is room.
     qreal kept = 0.0;
+    std::array<qreal, kGroupColumnCount> floors {};
     for (int column = 0; column < kGroupColumnCount; ++column) {
         if (wrapsWhenNarrow(column))
-            giving[column] = m_widths[column];
+            floors[column] = std::min(m_widths[column], headingWord[column]);
         else
             kept += m_widths[column];
     }
-    const qreal left = width - kept;
-    if (left > 0.0) {
-        const qreal share = left / sum(giving);
+    auto cutTo = [this, &floors](qreal cap) {
+        qreal total = 0.0;
         for (int column = 0; column < kGroupColumnCount; ++column) {
             if (wrapsWhenNarrow(column))
-                m_widths[column] = std::max(std::min(m_widths[column], headingWord[column]), giving[column] * share);
+                total += std::max(floors[column], std::min(m_widths[column], cap));
         }
+        return total;
+    };
+    const qreal room = width - kept;
+    qreal low = 0.0;
+    qreal high = *std::max_element(m_widths.cbegin(), m_widths.cend());
+    for (int step = 0; step < 40; ++step) {
+        const qreal middle = (low + high) / 2;
+        (cutTo(middle) <= room ? low : high) = middle;
     }
+    for (int column = 0; column < kGroupColumnCount; ++column) {
+        if (wrapsWhenNarrow(column))
+            m_widths[column] = std::max(floors[column], std::min(m_widths[column], low));
+    }
+    // What the cut leaves over or still lacks is shared by all columns.
     const qreal scale = width / sum(m_widths);
-    if (scale < 1.0) {
-        for (qreal& columnWidth : m_widths)
-            columnWidth *= scale;
-    }
+    for (qreal& columnWidth : m_widths)
+        columnWidth *= scale;
 }
 
 qreal GroupTable::textHeight(const Cell& cell, int column, const QFont& font) const
