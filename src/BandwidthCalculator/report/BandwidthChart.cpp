@@ -91,13 +91,13 @@ QString BandwidthChart::figure(double kbps)
     return shown.value + QLatin1Char(' ') + reportUnitName(shown.unit);
 }
 
-BandwidthChart::BandwidthChart(QVector<ChartBar> bars, const QFont& font, const QPaintDevice* device, qreal width)
+BandwidthChart::BandwidthChart(QVector<ChartBar> bars, const QFont& font, QPaintDevice* device, qreal width)
     : m_bars(std::move(bars))
     , m_font(font)
     , m_device(device)
     , m_width(width)
 {
-    const QFontMetricsF metrics(m_font, const_cast<QPaintDevice*>(m_device));
+    const QFontMetricsF metrics(m_font, m_device);
     m_lineHeight = metrics.height();
     m_ascent = metrics.ascent();
     qreal widestLabel = 0.0;
@@ -170,7 +170,7 @@ void BandwidthChart::paintGrid(QPainter& painter, const QPointF& topLeft) const
 {
     const qreal plotBottom = topLeft.y() + plotHeight();
     const qreal labelBaseline = plotBottom + reportPoints(kGapPt) / 2 + m_ascent;
-    const QFontMetricsF metrics(m_font, const_cast<QPaintDevice*>(m_device));
+    const QFontMetricsF metrics(m_font, m_device);
     const int ticks = static_cast<int>(std::lround(m_axis.maximum / m_axis.step));
     for (int tick = 0; tick <= ticks; ++tick) {
         const double value = tick * m_axis.step;
@@ -193,7 +193,7 @@ void BandwidthChart::paintBar(QPainter& painter, const ChartBar& bar, int index,
     const qreal barHeight = reportPoints(kBarHeightPt);
     const qreal top = topLeft.y() + barTop(index) + (pitch - barHeight) / 2;
     const qreal baseline = top + barHeight / 2 + m_ascent - m_lineHeight / 2;
-    const QFontMetricsF metrics(m_font, const_cast<QPaintDevice*>(m_device));
+    const QFontMetricsF metrics(m_font, m_device);
 
     painter.setPen(kInk);
     const QString label = metrics.elidedText(bar.label, Qt::ElideRight, m_labelWidth);

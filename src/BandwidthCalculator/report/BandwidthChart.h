@@ -30,7 +30,7 @@ public:
     // A bandwidth as the window spells it: one decimal in Kbps, Mbps or Gbps.
     static QString figure(double kbps);
 
-    BandwidthChart(QVector<ChartBar> bars, const QFont& font, const QPaintDevice* device, qreal width);
+    BandwidthChart(QVector<ChartBar> bars, const QFont& font, QPaintDevice* device, qreal width);
 
     qreal height() const;
     void paint(QPainter& painter, const QPointF& topLeft) const;
@@ -52,7 +52,7 @@ private:
 
     QVector<ChartBar> m_bars;
     QFont m_font;
-    const QPaintDevice* m_device = nullptr;
+    QPaintDevice* m_device = nullptr;
     qreal m_width = 0.0;
     qreal m_labelWidth = 0.0;
     qreal m_plotLeft = 0.0;

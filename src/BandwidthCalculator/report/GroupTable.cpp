@@ -78,13 +78,13 @@ void spread(Widths& widths, const Widths& weights, qreal room)
 } // namespace
 
 GroupTable::GroupTable(const QVector<StructDeviceItem>& groups, const QFont& font, const QFont& headFont,
-                       const QPaintDevice* device, qreal width)
+                       QPaintDevice* device, qreal width)
     : m_font(font)
     , m_headFont(headFont)
     , m_device(device)
     , m_padding(reportPoints(kPaddingPt))
 {
-    const QFontMetricsF metrics(m_font, const_cast<QPaintDevice*>(m_device));
+    const QFontMetricsF metrics(m_font, m_device);
     m_lineHeight = metrics.height();
     m_ascent = metrics.ascent();
     for (int column = 0; column < kGroupColumnCount; ++column)
@@ -154,7 +154,7 @@ qreal GroupTable::advanceOf(const QString& text)
     auto found = m_advances.constFind(text);
     if (found != m_advances.constEnd())
         return found.value();
-    const qreal advance = QFontMetricsF(m_font, const_cast<QPaintDevice*>(m_device)).horizontalAdvance(text);
+    const qreal advance = QFontMetricsF(m_font, m_device).horizontalAdvance(text);
     m_advances.insert(text, advance);
     return advance;
 }
@@ -164,7 +164,7 @@ qreal GroupTable::advanceOf(const QString& text)
 // text columns give way and their texts wrap. Room left over widens all.
 void GroupTable::chooseColumnWidths(qreal width)
 {
-    const QFontMetricsF headMetrics(m_headFont, const_cast<QPaintDevice*>(m_device));
+    const QFontMetricsF headMetrics(m_headFont, m_device);
     std::array<qreal, kGroupColumnCount> widest {};
     std::array<qreal, kGroupColumnCount> heading {};
     std::array<qreal, kGroupColumnCount> headingWord {};
@@ -237,7 +237,7 @@ void GroupTable::chooseColumnWidths(qreal width)
 
 qreal GroupTable::textHeight(const Cell& cell, int column, const QFont& font) const
 {
-    return wrappedTextHeight(cell.text, font, m_widths[column] - 2 * m_padding, const_cast<QPaintDevice*>(m_device));
+    return wrappedTextHeight(cell.text, font, m_widths[column] - 2 * m_padding, m_device);
 }
 
 qreal GroupTable::left(int column) const

@@ -21,7 +21,7 @@ class GroupTable
 {
 public:
     GroupTable(const QVector<StructDeviceItem>& groups, const QFont& font, const QFont& headFont,
-               const QPaintDevice* device, qreal width);
+               QPaintDevice* device, qreal width);
 
     int rowCount() const;
     qreal headHeight() const;
@@ -48,7 +48,7 @@ private:
 
     QFont m_font;
     QFont m_headFont;
-    const QPaintDevice* m_device = nullptr;
+    QPaintDevice* m_device = nullptr;
     qreal m_padding = 0.0;
     qreal m_lineHeight = 0.0;
     qreal m_ascent = 0.0;

@@ -60,7 +60,7 @@ QStringList nonEmptyLines(const QString& text)
 
 } // namespace
 
-PdfReportLayout::PdfReportLayout(const SiteReport& report, const QPaintDevice* device, const QRectF& body)
+PdfReportLayout::PdfReportLayout(const SiteReport& report, QPaintDevice* device, const QRectF& body)
     : m_report(report)
     , m_device(device)
     , m_body(body)
@@ -84,12 +84,12 @@ const ReportPager& PdfReportLayout::pager() const
 
 qreal PdfReportLayout::advance(const QString& text, const QFont& font) const
 {
-    return QFontMetricsF(font, const_cast<QPaintDevice*>(m_device)).horizontalAdvance(text);
+    return QFontMetricsF(font, m_device).horizontalAdvance(text);
 }
 
 qreal PdfReportLayout::wrappedHeight(const QString& text, const QFont& font, qreal width) const
 {
-    return wrappedTextHeight(text, font, width, const_cast<QPaintDevice*>(m_device));
+    return wrappedTextHeight(text, font, width, m_device);
 }
 
 void PdfReportLayout::addTitle()
@@ -213,7 +213,7 @@ void PdfReportLayout::addProposals()
     const QVector<qreal> shares {0.34, 0.26, 0.18, 0.22};
     const qreal padding = reportPoints(kCellPaddingPt);
     const qreal width = m_body.width();
-    const qreal lineHeight = QFontMetricsF(font, const_cast<QPaintDevice*>(m_device)).height();
+    const qreal lineHeight = QFontMetricsF(font, m_device).height();
 
     auto cellRect = [shares, width, padding](const QPointF& topLeft, int first, int last, qreal height) {
         qreal left = 0.0;

@@ -21,7 +21,7 @@ class PdfReportLayout
     Q_DECLARE_TR_FUNCTIONS(SiteReport)
 
 public:
-    PdfReportLayout(const SiteReport& report, const QPaintDevice* device, const QRectF& body);
+    PdfReportLayout(const SiteReport& report, QPaintDevice* device, const QRectF& body);
     ~PdfReportLayout();
 
     const ReportPager& pager() const;
@@ -53,7 +53,7 @@ private:
     qreal advance(const QString& text, const QFont& font) const;
 
     const SiteReport& m_report;
-    const QPaintDevice* m_device = nullptr;
+    QPaintDevice* m_device = nullptr;
     QRectF m_body;
     ReportFonts m_fonts;
     ReportPager m_pager;
