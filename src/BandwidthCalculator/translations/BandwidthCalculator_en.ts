@@ -717,6 +717,322 @@
     </message>
 </context>
 <context>
+    <name>SiteReport</name>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="82"/>
+        <source>The report cannot be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="97"/>
+        <source>the PDF could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="107"/>
+        <source>it is open for reading only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="122"/>
+        <source>Device groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="124"/>
+        <location filename="../report/PdfReportLayout.cpp" line="175"/>
+        <source>The site has no groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="148"/>
+        <location filename="../report/SiteWorkbook.cpp" line="266"/>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="149"/>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="163"/>
+        <source>Storage estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="173"/>
+        <source>Bandwidth by group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="185"/>
+        <source>The %1 groups of the largest bandwidth, and the other groups together in the hatched bar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="194"/>
+        <location filename="../report/SiteWorkbook.cpp" line="386"/>
+        <source>Encoding proposal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="369"/>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="19"/>
+        <source>Site bandwidth report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="26"/>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="28"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="30"/>
+        <location filename="../report/ReportTexts.cpp" line="194"/>
+        <source>Device type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="32"/>
+        <location filename="../report/ReportTexts.cpp" line="140"/>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="34"/>
+        <source>Streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="36"/>
+        <source>Rate mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="38"/>
+        <location filename="../report/ReportTexts.cpp" line="251"/>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="40"/>
+        <location filename="../report/ReportTexts.cpp" line="256"/>
+        <source>Frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="42"/>
+        <location filename="../report/ReportTexts.cpp" line="226"/>
+        <source>Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="44"/>
+        <location filename="../report/ReportTexts.cpp" line="261"/>
+        <source>Bit rate (kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="48"/>
+        <source>Bandwidth (kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="68"/>
+        <source>Fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="100"/>
+        <source>Other groups (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="105"/>
+        <source>Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="110"/>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="115"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="120"/>
+        <source>Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="125"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="130"/>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="135"/>
+        <source>Prepared with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="145"/>
+        <source>IPC channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="150"/>
+        <source>DVR channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="155"/>
+        <source>Bandwidth of the groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="160"/>
+        <source>Required link bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="165"/>
+        <source>The link is planned for 70 % load: the required bandwidth is the groups&apos; bandwidth × 10 ÷ 7, rounded up. As in the calculator&apos;s window, 1 Mbps counts 1024 kbps and 1 Gbps counts 1024 Mbps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="172"/>
+        <source>Retention (days)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="177"/>
+        <source>Recording (hours a day)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="182"/>
+        <source>Storage needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="187"/>
+        <source>The estimate records one stream per channel at its group&apos;s bit rate: the channels&apos; bit rates × 3600 seconds × hours a day × days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="199"/>
+        <source>Network link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="204"/>
+        <source>Link bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="210"/>
+        <source>%1 Mbps (custom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="216"/>
+        <source>Video standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="231"/>
+        <source>Stream type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="236"/>
+        <source>Main stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="236"/>
+        <source>Sub stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="241"/>
+        <source>Stream count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="246"/>
+        <source>Proposal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="266"/>
+        <source>Resolution priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="271"/>
+        <source>Frame-rate priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="276"/>
+        <source>No setting fits the link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="108"/>
+        <location filename="../report/SiteWorkbook.cpp" line="115"/>
+        <source>the workbook could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="113"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="276"/>
+        <location filename="../report/SiteWorkbook.cpp" line="279"/>
+        <location filename="../report/SiteWorkbook.cpp" line="369"/>
+        <source>%1 (kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="281"/>
+        <location filename="../report/SiteWorkbook.cpp" line="370"/>
+        <source>%1 (TB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/StagedFile.cpp" line="48"/>
+        <source>no free name for a file beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/WorkbookReport.cpp" line="12"/>
+        <source>The workbook %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="52"/>

@@ -716,6 +716,322 @@
     </message>
 </context>
 <context>
+    <name>SiteReport</name>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="82"/>
+        <source>The report cannot be written: %1</source>
+        <translation>无法写入报告：%1</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="97"/>
+        <source>the PDF could not be made.</source>
+        <translation>无法生成 PDF。</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="107"/>
+        <source>it is open for reading only.</source>
+        <translation>它以只读方式打开。</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="122"/>
+        <source>Device groups</source>
+        <translation>设备组</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="124"/>
+        <location filename="../report/PdfReportLayout.cpp" line="175"/>
+        <source>The site has no groups.</source>
+        <translation>该站点没有设备组。</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="148"/>
+        <location filename="../report/SiteWorkbook.cpp" line="266"/>
+        <source>Totals</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="149"/>
+        <source>Groups</source>
+        <translation>设备组数</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="163"/>
+        <source>Storage estimate</source>
+        <translation>存储估算</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="173"/>
+        <source>Bandwidth by group</source>
+        <translation>各设备组带宽</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="185"/>
+        <source>The %1 groups of the largest bandwidth, and the other groups together in the hatched bar.</source>
+        <translation>带宽最大的 %1 个设备组，其余设备组合计为斜线条。</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="194"/>
+        <location filename="../report/SiteWorkbook.cpp" line="386"/>
+        <source>Encoding proposal</source>
+        <translation>编码建议</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="369"/>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="19"/>
+        <source>Site bandwidth report</source>
+        <translation>站点带宽报告</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="26"/>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="28"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="30"/>
+        <location filename="../report/ReportTexts.cpp" line="194"/>
+        <source>Device type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="32"/>
+        <location filename="../report/ReportTexts.cpp" line="140"/>
+        <source>Channels</source>
+        <translation>通道数</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="34"/>
+        <source>Streams</source>
+        <translation>码流数</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="36"/>
+        <source>Rate mode</source>
+        <translation>码率方式</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="38"/>
+        <location filename="../report/ReportTexts.cpp" line="251"/>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="40"/>
+        <location filename="../report/ReportTexts.cpp" line="256"/>
+        <source>Frame rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="42"/>
+        <location filename="../report/ReportTexts.cpp" line="226"/>
+        <source>Encoding</source>
+        <translation>编码类型</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="44"/>
+        <location filename="../report/ReportTexts.cpp" line="261"/>
+        <source>Bit rate (kbps)</source>
+        <translation>码率（kbps）</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="48"/>
+        <source>Bandwidth (kbps)</source>
+        <translation>带宽（kbps）</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="68"/>
+        <source>Fixed</source>
+        <translation>固定码率</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="100"/>
+        <source>Other groups (%1)</source>
+        <translation>其他设备组（%1）</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="105"/>
+        <source>Site</source>
+        <translation>站点</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="110"/>
+        <source>Customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="115"/>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="120"/>
+        <source>Planner</source>
+        <translation>规划人员</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="125"/>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="130"/>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="135"/>
+        <source>Prepared with</source>
+        <translation>生成工具</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="145"/>
+        <source>IPC channels</source>
+        <translation>IPC 通道数</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="150"/>
+        <source>DVR channels</source>
+        <translation>DVR 通道数</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="155"/>
+        <source>Bandwidth of the groups</source>
+        <translation>设备组带宽合计</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="160"/>
+        <source>Required link bandwidth</source>
+        <translation>所需链路带宽</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="165"/>
+        <source>The link is planned for 70 % load: the required bandwidth is the groups&apos; bandwidth × 10 ÷ 7, rounded up. As in the calculator&apos;s window, 1 Mbps counts 1024 kbps and 1 Gbps counts 1024 Mbps.</source>
+        <translation>链路按 70% 负载规划：所需带宽为设备组带宽 × 10 ÷ 7，向上取整。与计算器窗口相同，1 Mbps 按 1024 kbps 计，1 Gbps 按 1024 Mbps 计。</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="172"/>
+        <source>Retention (days)</source>
+        <translation>保存天数</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="177"/>
+        <source>Recording (hours a day)</source>
+        <translation>每天录像小时数</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="182"/>
+        <source>Storage needed</source>
+        <translation>所需存储空间</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="187"/>
+        <source>The estimate records one stream per channel at its group&apos;s bit rate: the channels&apos; bit rates × 3600 seconds × hours a day × days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
+        <translation>估算按每个通道录制一路码流、使用其设备组的码率计算：各通道码率 × 3600 秒 × 每天录像小时数 × 保存天数，采用十进制单位（1 GB = 1,000,000,000 字节，1 TB = 1,000 GB）。</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="199"/>
+        <source>Network link</source>
+        <translation>网络链路</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="204"/>
+        <source>Link bandwidth</source>
+        <translation>链路带宽</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="210"/>
+        <source>%1 Mbps (custom)</source>
+        <translation>%1 Mbps（自定义）</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="216"/>
+        <source>Video standard</source>
+        <translation>视频制式</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="231"/>
+        <source>Stream type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="236"/>
+        <source>Main stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="236"/>
+        <source>Sub stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="241"/>
+        <source>Stream count</source>
+        <translation>码流数量</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="246"/>
+        <source>Proposal</source>
+        <translation>建议</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="266"/>
+        <source>Resolution priority</source>
+        <translation>分辨率优先</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="271"/>
+        <source>Frame-rate priority</source>
+        <translation>帧率优先</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="276"/>
+        <source>No setting fits the link.</source>
+        <translation>没有适合此链路的设置。</translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="108"/>
+        <location filename="../report/SiteWorkbook.cpp" line="115"/>
+        <source>the workbook could not be made.</source>
+        <translation>无法生成工作簿。</translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="113"/>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="276"/>
+        <location filename="../report/SiteWorkbook.cpp" line="279"/>
+        <location filename="../report/SiteWorkbook.cpp" line="369"/>
+        <source>%1 (kbps)</source>
+        <translation>%1（kbps）</translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="281"/>
+        <location filename="../report/SiteWorkbook.cpp" line="370"/>
+        <source>%1 (TB)</source>
+        <translation>%1（TB）</translation>
+    </message>
+    <message>
+        <location filename="../report/StagedFile.cpp" line="48"/>
+        <source>no free name for a file beside it.</source>
+        <translation>其所在文件夹中没有可用的文件名。</translation>
+    </message>
+    <message>
+        <location filename="../report/WorkbookReport.cpp" line="12"/>
+        <source>The workbook %1 cannot be written: %2</source>
+        <translation>无法写入工作簿 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>UpdateDialog</name>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="52"/>
