@@ -71,10 +71,18 @@ bool writeReport(BandwidthCalculator& window, const CommandLine& commandLine, QS
     return ReportFiles::writeWorkbook(report, path, {}, error);
 }
 
+// A batch report says one line about what went wrong and nothing else.
+void reportOnlyFailures(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << '\n';
+}
+
 // A report of a site file without a window on the screen: it never takes the
 // single-instance lock, never hands anything to a running copy and never asks.
 int exportReport(int argc, char** argv, const CommandLine& commandLine)
 {
+    qInstallMessageHandler(reportOnlyFailures);
     apt::ToolApplicationHull* hull = apt::ToolApplicationHull::instance();
     hull->initializeForBatch(argc, argv, QStringLiteral("setup.xml"), QStringLiteral("BandwidthCalculator"),
                              commandLine.language);
@@ -100,7 +108,7 @@ int main(int argc, char** argv)
 {
     nameTheProgram();
     const CommandLine commandLine = parseCommandLine(argumentsOf(argc, argv));
-    if (commandLine.action != CommandLine::Action::Run) {
+    if (commandLine.action == CommandLine::Action::Print || commandLine.action == CommandLine::Action::Refuse) {
         // The usage names the program as it was started, which Qt knows only
         // from an application object; this one has no window and no lock.
         QCoreApplication application(argc, argv);

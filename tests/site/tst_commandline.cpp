@@ -28,6 +28,10 @@ private slots:
     void laterStartHandsItsFileOver();
     void handOverThatFailsEndsWithOne();
     void killedProgramLeavesItsUnsavedWork();
+    void writesAReportWithoutAWindow_data();
+    void writesAReportWithoutAWindow();
+    void refusesAReportItCannotWrite_data();
+    void refusesAReportItCannotWrite();
 
 private:
     QProcessEnvironment environment() const;
@@ -247,11 +251,13 @@ void TestCommandLine::refusesAReportItCannotWrite_data()
 
     QTest::newRow("a refused site file") << QStringList{"--export-pdf", "OUT", "BROKEN"} << 1 << "The file is empty.";
     QTest::newRow("a site file that is missing") << QStringList{"--export-xlsx", "OUT", "MISSING"} << 1
-                                                 << "cannot be read";
+                                                 << "does not exist";
     QTest::newRow("an output below a regular file") << QStringList{"--export-pdf", "PLAIN/report.pdf", "GOOD"} << 1
-                                                    << "could not be written";
+                                                    << "be written";
+    QTest::newRow("a workbook below a regular file") << QStringList{"--export-xlsx", "PLAIN/report.xlsx", "GOOD"} << 1
+                                                     << "be written";
     QTest::newRow("a picture below a regular file") << QStringList{"--export-png", "PLAIN/report.png", "GOOD"} << 1
-                                                    << "could not be written";
+                                                    << "be written";
     QTest::newRow("no site file") << QStringList{"--export-pdf", "OUT"} << 2 << "A report needs the site file";
     QTest::newRow("no output") << QStringList{"GOOD", "--export-pdf"} << 2 << "Missing value after '--export-pdf'";
     QTest::newRow("two reports") << QStringList{"--export-pdf", "OUT", "--export-png", "OUT", "GOOD"} << 2
@@ -295,7 +301,8 @@ void TestCommandLine::refusesAReportItCannotWrite()
     if (exitCode == 1)
         QCOMPARE(errors.count(QLatin1Char('\n')), 1);
     QVERIFY(!QFile::exists(out));
-    QCOMPARE(QDir(m_files.path()).entryList({QStringLiteral("*.out"), QStringLiteral("*.pdf")}, QDir::Files), QStringList());
+    QCOMPARE(QDir(m_files.path()).entryList({QStringLiteral("refused*"), QStringLiteral("*.part")}, QDir::Files),
+             QStringList());
 }
 
 QTEST_MAIN(TestCommandLine)

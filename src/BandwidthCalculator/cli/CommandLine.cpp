@@ -5,9 +5,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// The command line is read before the shell installs any translation, so its
+// texts are English.
+QString english(const char* text)
 {
-    return QCoreApplication::translate("CommandLine", text);
+    return QString::fromLatin1(text);
 }
 
 // The options that QApplication takes from the command line itself.
@@ -47,24 +49,24 @@ CommandLine parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(tr("Plans the network bandwidth of video-surveillance sites."));
+    parser.setApplicationDescription(english("Plans the network bandwidth of video-surveillance sites."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), tr("A site file (.kbsite) to open."), QStringLiteral("[file]"));
+    parser.addPositionalArgument(QStringLiteral("file"), english("A site file (.kbsite) to open."), QStringLiteral("[file]"));
     const QList<QPair<QCommandLineOption, CommandLine::Report>> reports = {
-        {QCommandLineOption(QStringLiteral("export-pdf"), tr("Writes the PDF report of the site file to <out> and ends."),
+        {QCommandLineOption(QStringLiteral("export-pdf"), english("Writes the PDF report of the site file to <out> and ends."),
                             QStringLiteral("out")),
          CommandLine::Report::Pdf},
-        {QCommandLineOption(QStringLiteral("export-xlsx"), tr("Writes the Excel workbook of the site file to <out> and ends."),
+        {QCommandLineOption(QStringLiteral("export-xlsx"), english("Writes the Excel workbook of the site file to <out> and ends."),
                             QStringLiteral("out")),
          CommandLine::Report::Workbook},
         {QCommandLineOption(QStringLiteral("export-png"),
-                            tr("Writes a picture of the window with the site file open to <out> and ends."),
+                            english("Writes a picture of the window with the site file open to <out> and ends."),
                             QStringLiteral("out")),
          CommandLine::Report::Picture}};
     for (const auto& report : reports)
         parser.addOption(report.first);
-    const QCommandLineOption language(QStringLiteral("language"), tr("The language of a report: en or zh."),
+    const QCommandLineOption language(QStringLiteral("language"), english("The language of a report: en or zh."),
                                       QStringLiteral("language"));
     parser.addOption(language);
     letQtOptionsThrough(parser);
@@ -89,7 +91,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return refused(tr("Only one site file can be opened."), parser);
+        return refused(english("Only one site file can be opened."), parser);
     commandLine.siteFile = files.value(0);
 
     int exports = 0;
@@ -102,18 +104,18 @@ CommandLine parseCommandLine(const QStringList& arguments)
         commandLine.reportPath = parser.value(report.first);
     }
     if (exports > 1)
-        return refused(tr("Only one report can be written at a time."), parser);
+        return refused(english("Only one report can be written at a time."), parser);
     if (parser.isSet(language)) {
         const QString code = parser.value(language);
         if (code != QLatin1String("en") && code != QLatin1String("zh"))
-            return refused(tr("The language must be en or zh."), parser);
+            return refused(english("The language must be en or zh."), parser);
         if (exports == 0)
-            return refused(tr("--language is for reports only."), parser);
+            return refused(english("--language is for reports only."), parser);
         commandLine.language = code == QLatin1String("en") ? 0 : 1;
     }
     if (exports == 1 && commandLine.siteFile.isEmpty())
-        return refused(tr("A report needs the site file to report on."), parser);
+        return refused(english("A report needs the site file to report on."), parser);
     if (exports == 1 && commandLine.reportPath.isEmpty())
-        return refused(tr("A report needs the file to write."), parser);
+        return refused(english("A report needs the file to write."), parser);
     return commandLine;
 }

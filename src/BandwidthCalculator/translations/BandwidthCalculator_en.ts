@@ -90,13 +90,13 @@
 <context>
     <name>BandwidthCalculator</name>
     <message>
-        <location filename="../main.cpp" line="81"/>
-        <location filename="../main.cpp" line="117"/>
+        <location filename="../main.cpp" line="89"/>
+        <location filename="../main.cpp" line="125"/>
         <source>BandwidthCalculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="123"/>
+        <location filename="../main.cpp" line="131"/>
         <source>The site file could not be handed to the copy of the program that is running.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -108,6 +108,7 @@
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="209"/>
+        <location filename="../report/SiteReport.cpp" line="20"/>
         <source>Bandwidth Calculator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -195,13 +196,10 @@
         <source>Unsaved Work</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
-        <source>The program ended last time without saving the site. A copy of the unsaved work with %n group(s) was kept on %1. Restore it?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
@@ -619,6 +617,14 @@
     </message>
 </context>
 <context>
+    <name>ReportFiles</name>
+    <message>
+        <location filename="../report/ReportFiles.cpp" line="11"/>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScenceSelector</name>
     <message>
         <location filename="../ui/ScenceSelector/ScenceSelector.ui" line="9"/>
@@ -698,21 +704,207 @@
     </message>
 </context>
 <context>
-    <name>SiteToolBar</name>
+    <name>SiteDocument</name>
     <message>
-        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="9"/>
-        <source>SiteToolBar</source>
+        <location filename="../site/SiteDocument.cpp" line="45"/>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteFile</name>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="61"/>
+        <source>the name is not a text.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="25"/>
-        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="13"/>
-        <source>Site</source>
+        <location filename="../data/SiteFile.cpp" line="63"/>
+        <source>the name is longer than 20 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="14"/>
-        <source>New, open and save sites</source>
+        <location filename="../data/SiteFile.cpp" line="66"/>
+        <source>the number must be a whole number of 1 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="69"/>
+        <source>the device type must be IPC or DVR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="72"/>
+        <source>the channel count must be a whole number from 1 to 512.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="75"/>
+        <source>the stream count must be a whole number from 1 to 512.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="78"/>
+        <source>the bit rate must be a number of kbps from 0 to 204800.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="81"/>
+        <source>the rate mode must be fixed or scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="89"/>
+        <source>the resolution, frame rate, scene and encoding must be texts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="91"/>
+        <source>a scene-rated group must name its scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="124"/>
+        <source>The file holds no list of groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="137"/>
+        <source>the group is not a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="139"/>
+        <source>the number %1 is used by an earlier group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="141"/>
+        <source>Group %1 (&quot;%2&quot;): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="156"/>
+        <source>The site details are not a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="166"/>
+        <source>The site detail &quot;%1&quot; must be a text of at most 2000 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="179"/>
+        <source>The retention must be a whole number of days from 1 to 3650.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="188"/>
+        <source>The recording time must be a whole number of hours from 1 to 24 a day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="230"/>
+        <source>The file is not a site file of this program: its &quot;format&quot; is not &quot;kestrow-bandwidth-site&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="235"/>
+        <source>The file gives no valid site file version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="239"/>
+        <source>The file is a site file of version %1; this program reads version 1 only. Open it with a newer version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="289"/>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="295"/>
+        <source>The file is not a site file: %1 at character %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="299"/>
+        <source>The file is not a site file: it holds no JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="309"/>
+        <source>The site name must be a text of at most 2000 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="315"/>
+        <source>The video standard must be PAL or NTSC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="333"/>
+        <source>The file cannot be read: it does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="337"/>
+        <source>The file cannot be read: it is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="341"/>
+        <source>The file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="345"/>
+        <location filename="../data/SiteFile.cpp" line="350"/>
+        <source>The file is larger than 16 MiB; no site file is that large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="383"/>
+        <source>The site could not be saved to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteHistory</name>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="22"/>
+        <source>add %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="42"/>
+        <source>delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="62"/>
+        <source>update %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="84"/>
+        <source>clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="104"/>
+        <source>switch to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="146"/>
+        <source>change the storage values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="173"/>
+        <source>change the site details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1029,6 +1221,25 @@
     <message>
         <location filename="../report/WorkbookReport.cpp" line="12"/>
         <source>The workbook %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteToolBar</name>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="9"/>
+        <source>SiteToolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="25"/>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="13"/>
+        <source>Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="14"/>
+        <source>New, open and save sites</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -49,12 +49,12 @@
     <message>
         <location filename="../ui/BandWidthPage/BandWidthPage.ui" line="82"/>
         <source>Days kept</source>
-        <translation type="unfinished"></translation>
+        <translation>保留天数</translation>
     </message>
     <message>
         <location filename="../ui/BandWidthPage/BandWidthPage.ui" line="87"/>
         <source>Hours a day</source>
-        <translation type="unfinished"></translation>
+        <translation>每天小时数</translation>
     </message>
     <message>
         <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="70"/>
@@ -79,68 +79,69 @@
     <message>
         <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="90"/>
         <source>Recording storage</source>
-        <translation type="unfinished"></translation>
+        <translation>录像存储空间</translation>
     </message>
     <message>
         <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="91"/>
         <source>one recorded stream per channel</source>
-        <translation type="unfinished"></translation>
+        <translation>每通道按一路录像码流计</translation>
     </message>
 </context>
 <context>
     <name>BandwidthCalculator</name>
     <message>
-        <location filename="../main.cpp" line="81"/>
-        <location filename="../main.cpp" line="117"/>
+        <location filename="../main.cpp" line="89"/>
+        <location filename="../main.cpp" line="125"/>
         <source>BandwidthCalculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="123"/>
+        <location filename="../main.cpp" line="131"/>
         <source>The site file could not be handed to the copy of the program that is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将站点文件交给正在运行的程序。</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="50"/>
         <source>Site files (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>站点文件 (*.%1)</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="209"/>
+        <location filename="../report/SiteReport.cpp" line="20"/>
         <source>Bandwidth Calculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="168"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新建</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="169"/>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开...</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="170"/>
         <source>Open Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近打开</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="172"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="173"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为...</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="175"/>
         <source>Site Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>站点信息...</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="220"/>
@@ -149,113 +150,112 @@
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="271"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="343"/>
         <source>Open Site</source>
-        <translation type="unfinished"></translation>
+        <translation>打开站点</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="245"/>
         <source>New Site</source>
-        <translation type="unfinished"></translation>
+        <translation>新建站点</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="272"/>
         <source>%1 could not be opened.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1。
+%2</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="285"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="305"/>
         <source>Save Site</source>
-        <translation type="unfinished"></translation>
+        <translation>保存站点</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="293"/>
         <source>Save Site As</source>
-        <translation type="unfinished"></translation>
+        <translation>站点另存为</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>站点“%1”有未保存的更改。是否保存？</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>不保存</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="428"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="365"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="379"/>
         <source>Unsaved Work</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存的工作</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
-        <source>The program ended last time without saving the site. A copy of the unsaved work with %n group(s) was kept on %1. Restore it?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
+        <translation>上次程序结束时站点未保存。未保存工作的副本已于 %1 保留（设备组：%2）。是否恢复？</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>丢弃</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
         <source>Save Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>保存截图</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="409"/>
         <source>Save PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 PDF 报告</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="409"/>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文档 (*.pdf)</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
         <source>Save Excel Workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 Excel 工作簿</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
         <source>Excel workbooks (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel 工作簿 (*.xlsx)</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="428"/>
         <source>Writing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入 %1</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="459"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="459"/>
         <source>Saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存到 %1。</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="545"/>
@@ -400,7 +400,7 @@
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="445"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="495"/>
@@ -489,7 +489,7 @@
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="224"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="603"/>
@@ -614,7 +614,15 @@
     <message>
         <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="40"/>
         <source>   Site Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>   站点信息...</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFiles</name>
+    <message>
+        <location filename="../report/ReportFiles.cpp" line="11"/>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -660,7 +668,7 @@
     <message>
         <location filename="../ui/SectionBar/SectionBar.cpp" line="23"/>
         <source>Export a report</source>
-        <translation type="unfinished"></translation>
+        <translation>导出报告</translation>
     </message>
 </context>
 <context>
@@ -668,51 +676,237 @@
     <message>
         <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="18"/>
         <source>Site name :</source>
-        <translation type="unfinished"></translation>
+        <translation>站点名称：</translation>
     </message>
     <message>
         <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="28"/>
         <source>Customer :</source>
-        <translation type="unfinished"></translation>
+        <translation>客户：</translation>
     </message>
     <message>
         <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="38"/>
         <source>Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>地址：</translation>
     </message>
     <message>
         <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="48"/>
         <source>Planner :</source>
-        <translation type="unfinished"></translation>
+        <translation>规划人员：</translation>
     </message>
     <message>
         <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="58"/>
         <source>Notes :</source>
-        <translation type="unfinished"></translation>
+        <translation>备注：</translation>
     </message>
     <message>
         <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.cpp" line="13"/>
         <source>Site Details</source>
-        <translation type="unfinished"></translation>
+        <translation>站点信息</translation>
     </message>
 </context>
 <context>
-    <name>SiteToolBar</name>
+    <name>SiteDocument</name>
     <message>
-        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="9"/>
-        <source>SiteToolBar</source>
-        <translation type="unfinished"></translation>
+        <location filename="../site/SiteDocument.cpp" line="45"/>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+</context>
+<context>
+    <name>SiteFile</name>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="61"/>
+        <source>the name is not a text.</source>
+        <translation>名称不是文本。</translation>
     </message>
     <message>
-        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="25"/>
-        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="13"/>
-        <source>Site</source>
-        <translation type="unfinished"></translation>
+        <location filename="../data/SiteFile.cpp" line="63"/>
+        <source>the name is longer than 20 characters.</source>
+        <translation>名称超过 20 个字符。</translation>
     </message>
     <message>
-        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="14"/>
-        <source>New, open and save sites</source>
-        <translation type="unfinished"></translation>
+        <location filename="../data/SiteFile.cpp" line="66"/>
+        <source>the number must be a whole number of 1 or more.</source>
+        <translation>编号必须是大于等于 1 的整数。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="69"/>
+        <source>the device type must be IPC or DVR.</source>
+        <translation>设备类型必须是 IPC 或 DVR。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="72"/>
+        <source>the channel count must be a whole number from 1 to 512.</source>
+        <translation>通道数必须是 1 到 512 之间的整数。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="75"/>
+        <source>the stream count must be a whole number from 1 to 512.</source>
+        <translation>码流数必须是 1 到 512 之间的整数。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="78"/>
+        <source>the bit rate must be a number of kbps from 0 to 204800.</source>
+        <translation>码率必须是 0 到 204800 之间的 kbps 数值。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="81"/>
+        <source>the rate mode must be fixed or scene.</source>
+        <translation>码率方式必须是 fixed 或 scene。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="89"/>
+        <source>the resolution, frame rate, scene and encoding must be texts.</source>
+        <translation>分辨率、帧率、场景和编码必须是文本。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="91"/>
+        <source>a scene-rated group must name its scene.</source>
+        <translation>按场景定码率的设备组必须指明场景。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="124"/>
+        <source>The file holds no list of groups.</source>
+        <translation>文件中没有设备组列表。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="137"/>
+        <source>the group is not a JSON object.</source>
+        <translation>该设备组不是 JSON 对象。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="139"/>
+        <source>the number %1 is used by an earlier group.</source>
+        <translation>编号 %1 已被前面的设备组使用。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="141"/>
+        <source>Group %1 (&quot;%2&quot;): %3</source>
+        <translation>第 %1 个设备组（“%2”）：%3</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="156"/>
+        <source>The site details are not a JSON object.</source>
+        <translation>站点信息不是 JSON 对象。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="166"/>
+        <source>The site detail &quot;%1&quot; must be a text of at most 2000 characters.</source>
+        <translation>站点信息“%1”必须是不超过 2000 个字符的文本。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="179"/>
+        <source>The retention must be a whole number of days from 1 to 3650.</source>
+        <translation>保留天数必须是 1 到 3650 之间的整数。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="188"/>
+        <source>The recording time must be a whole number of hours from 1 to 24 a day.</source>
+        <translation>每天录像时间必须是 1 到 24 之间的整数小时。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="230"/>
+        <source>The file is not a site file of this program: its &quot;format&quot; is not &quot;kestrow-bandwidth-site&quot;.</source>
+        <translation>该文件不是本程序的站点文件：其 &quot;format&quot; 不是 &quot;kestrow-bandwidth-site&quot;。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="235"/>
+        <source>The file gives no valid site file version.</source>
+        <translation>该文件没有有效的站点文件版本号。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="239"/>
+        <source>The file is a site file of version %1; this program reads version 1 only. Open it with a newer version of the program.</source>
+        <translation>该文件是第 %1 版站点文件；本程序只能读取第 1 版。请用较新版本的程序打开。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="289"/>
+        <source>The file is empty.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="295"/>
+        <source>The file is not a site file: %1 at character %2.</source>
+        <translation>该文件不是站点文件：第 %2 个字符处%1。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="299"/>
+        <source>The file is not a site file: it holds no JSON object.</source>
+        <translation>该文件不是站点文件：其中没有 JSON 对象。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="309"/>
+        <source>The site name must be a text of at most 2000 characters.</source>
+        <translation>站点名称必须是不超过 2000 个字符的文本。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="315"/>
+        <source>The video standard must be PAL or NTSC.</source>
+        <translation>视频制式必须是 PAL 或 NTSC。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="333"/>
+        <source>The file cannot be read: it does not exist.</source>
+        <translation>无法读取文件：文件不存在。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="337"/>
+        <source>The file cannot be read: it is a folder.</source>
+        <translation>无法读取文件：这是一个文件夹。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="341"/>
+        <source>The file cannot be read: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="345"/>
+        <location filename="../data/SiteFile.cpp" line="350"/>
+        <source>The file is larger than 16 MiB; no site file is that large.</source>
+        <translation>文件大于 16 MiB；站点文件不会这么大。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="383"/>
+        <source>The site could not be saved to %1: %2</source>
+        <translation>无法将站点保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>SiteHistory</name>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="22"/>
+        <source>add %1</source>
+        <translation>添加 %1</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="42"/>
+        <source>delete %1</source>
+        <translation>删除 %1</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="62"/>
+        <source>update %1</source>
+        <translation>更新 %1</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="84"/>
+        <source>clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="104"/>
+        <source>switch to %1</source>
+        <translation>切换到 %1</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="146"/>
+        <source>change the storage values</source>
+        <translation>更改存储参数</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="173"/>
+        <source>change the site details</source>
+        <translation>更改站点信息</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1223,25 @@
         <location filename="../report/WorkbookReport.cpp" line="12"/>
         <source>The workbook %1 cannot be written: %2</source>
         <translation>无法写入工作簿 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>SiteToolBar</name>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="9"/>
+        <source>SiteToolBar</source>
+        <translation>SiteToolBar</translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="25"/>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="13"/>
+        <source>Site</source>
+        <translation>站点</translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="14"/>
+        <source>New, open and save sites</source>
+        <translation>新建、打开和保存站点</translation>
     </message>
 </context>
 <context>

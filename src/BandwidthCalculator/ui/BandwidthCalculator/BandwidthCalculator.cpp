@@ -363,10 +363,10 @@ void BandwidthCalculator::offerRecovery()
     enableCover();
     const int answer = aptui::WarningDlg::AskMessageChoice(
         tr("Unsaved Work"),
-        tr("The program ended last time without saving the site. A copy of the unsaved work with %n group(s) "
-           "was kept on %1. Restore it?",
-           nullptr, recovery.groups)
-            .arg(QLocale().toString(recovery.written, QLocale::ShortFormat)),
+        tr("The program ended last time without saving the site. A copy of the unsaved work was kept on %1 "
+           "(groups: %2). Restore it?")
+            .arg(QLocale().toString(recovery.written, QLocale::ShortFormat))
+            .arg(recovery.groups),
         {tr("Restore"), tr("Discard")}, this);
     disableCover();
     if (answer == 2) {
