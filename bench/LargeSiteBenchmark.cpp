@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 
 #include "data/SiteModel.h"
+#include "report/ReportFiles.h"
 #include "site/SiteDocument.h"
 #include "site/SiteHistory.h"
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
@@ -94,6 +95,17 @@ public:
         return bench::timed([this, path] {
             QString error;
             if (!m_window->siteDocument()->saveAs(path, error))
+                qFatal("%s", qPrintable(error));
+        });
+    }
+
+    // A report of the site from the model, as the export menu writes it.
+    double report(bool (*write)(const SiteReport&, const QString&, const ReportProgress&, QString&), const QString& path)
+    {
+        return bench::timed([this, write, path] {
+            QString error;
+            const SiteReport report = makeSiteReport(m_site->site(), m_window->siteDocument()->displayName());
+            if (!write(report, path, {}, error))
                 qFatal("%s", qPrintable(error));
         });
     }
@@ -197,6 +209,24 @@ void BM_OpenSite(benchmark::State& state)
         state.SetIterationTime(site.open(path));
 }
 
+void BM_PdfReport(benchmark::State& state)
+{
+    LargeSite& site = LargeSite::instance();
+    site.resize(kLargeSite);
+    const QTemporaryDir folder;
+    for (auto _ : state)
+        state.SetIterationTime(site.report(&ReportFiles::writePdf, folder.filePath(QStringLiteral("large.pdf"))));
+}
+
+void BM_WorkbookReport(benchmark::State& state)
+{
+    LargeSite& site = LargeSite::instance();
+    site.resize(kLargeSite);
+    const QTemporaryDir folder;
+    for (auto _ : state)
+        state.SetIterationTime(site.report(&ReportFiles::writeWorkbook, folder.filePath(QStringLiteral("large.xlsx"))));
+}
+
 // A Clear of 1,000 groups taken back: every group comes back at once.
 void BM_UndoClear(benchmark::State& state)
 {
@@ -224,3 +254,7 @@ BENCHMARK(BM_OpenSite)->Name("large_site/open")
     ->UseManualTime()->Iterations(3)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoClear)->Name("large_site/undo_clear")
     ->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfReport)->Name("large_site/pdf")
+    ->UseManualTime()->Iterations(3)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkbookReport)->Name("large_site/xlsx")
+    ->UseManualTime()->Iterations(3)->Repetitions(3)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);

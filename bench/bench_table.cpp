@@ -129,6 +129,17 @@ void startup(Table& table)
     table.row(QStringLiteral("1 Start-up, peak resident memory"), mbText(programRss),
               mbText(minimalRss) + QStringLiteral(" minimal window"), QStringLiteral("<= 2 x reference"),
               ratioVerdict(programRss / minimalRss, 2.0));
+    const QList<QPair<QString, double>> reports = {{QStringLiteral("pdf"), 3.0}, {QStringLiteral("xlsx"), 1.0}};
+    for (const auto& report : reports) {
+        const QString name = QStringLiteral("large_site/") + report.first;
+        if (!table.has(name))
+            continue;
+        const double ms = table.ms(name);
+        table.row(report.first == QLatin1String("pdf") ? QStringLiteral("1 PDF report of 1,000 groups")
+                                                       : QStringLiteral("1 Excel workbook of 1,000 groups"),
+                  msText(ms), msText(programMs) + QStringLiteral(" start-up"),
+                  QStringLiteral("<= %1 x reference").arg(report.second), ratioVerdict(ms / programMs, report.second));
+    }
 }
 
 void largeSite(Table& table)

@@ -1,6 +1,8 @@
 # Installs the Debian packages the build, the tests and the screenshot need
 # (fonts-noto-core and fonts-wqy-microhei: the Latin and Chinese text of the user
-# manuals; poppler-utils: the manual tests read the PDFs with pdftotext and pdfimages).
+# manuals and the site reports; libxlsxwriter-dev: the site workbook; poppler-utils
+# and python3-openpyxl: the tests read the PDFs with pdftotext, pdffonts and
+# pdfimages and the workbooks with openpyxl).
 # Usage: cmake [-DBWC_EXTRA_PACKAGES="pkg;pkg"] -P cmake/InstallDeps.cmake
 # Packages already installed are recognised with dpkg-query alone, so a machine
 # that has everything asks no registry.
@@ -8,7 +10,8 @@ set(packages
     cmake g++ make
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n
     xvfb xauth imagemagick fonts-noto-cjk fonts-dejavu-core fonts-liberation2
-    fonts-noto-core fonts-wqy-microhei poppler-utils)
+    fonts-noto-core fonts-wqy-microhei poppler-utils
+    libxlsxwriter-dev python3-openpyxl)
 list(APPEND packages ${BWC_EXTRA_PACKAGES})
 
 set(missing)

@@ -8,6 +8,7 @@
 set -euo pipefail
 
 build=$(cd "${1:?usage: package-check.sh <build folder>}" && pwd)
+source=$(cd "$(dirname "$0")/.." && pwd)
 deb=$(ls -t "$build"/kestrow-bandwidth-calculator_*.deb 2>/dev/null | head -n 1 || true)
 if [ -z "$deb" ]; then
     echo "package-check: no kestrow-bandwidth-calculator_*.deb in $build; run make package" >&2
@@ -139,5 +140,15 @@ require_output() {
 
 run_step "start, show the window and end once idle" BWC_EXIT_WHEN_IDLE=1
 require_output "window shown"
+
+# A report of the example site from the command line, written to the working folder.
+mkdir -p "$scratch/site"
+cp "$source/docs/examples/Harbour depot.kbsite" "$scratch/site/"
+chown -R "$owner" "$scratch/site"
+run_step "export a PDF report of a site file" -- --export-pdf report.pdf "$scratch/site/Harbour depot.kbsite"
+if [ "$(head -c 4 "$scratch/step$step/work/report.pdf" 2>/dev/null)" != "%PDF" ]; then
+    echo "package-check: FAILED: the report was not written" >&2
+    exit 1
+fi
 
 echo "package-check: all passed"

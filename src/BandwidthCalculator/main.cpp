@@ -1,8 +1,13 @@
 #include "Brindle/ToolApplicationHull.h"
 #include "cli/CommandLine.h"
+#include "data/SiteModel.h"
+#include "report/ReportFiles.h"
+#include "site/SiteDocument.h"
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
+#include "ui/DeviceAddPage/DeviceAddPage.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTextStream>
@@ -48,13 +53,62 @@ void nameTheProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(BWC_VERSION));
 }
 
+const QSize kReportWindowSize(1200, 750);
+
+bool writeReport(BandwidthCalculator& window, const CommandLine& commandLine, QString& error)
+{
+    const QString path = QFileInfo(commandLine.reportPath).absoluteFilePath();
+    if (commandLine.report == CommandLine::Report::Picture) {
+        window.resize(kReportWindowSize);
+        window.show();
+        QCoreApplication::processEvents();
+        return ReportFiles::writePicture(&window, path, error);
+    }
+    const SiteReport report = makeSiteReport(window.findChild<DeviceAddPage*>()->siteModel()->site(),
+                                             window.siteDocument()->displayName());
+    if (commandLine.report == CommandLine::Report::Pdf)
+        return ReportFiles::writePdf(report, path, {}, error);
+    return ReportFiles::writeWorkbook(report, path, {}, error);
+}
+
+// A batch report says one line about what went wrong and nothing else.
+void reportOnlyFailures(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << '\n';
+}
+
+// A report of a site file without a window on the screen: it never takes the
+// single-instance lock, never hands anything to a running copy and never asks.
+int exportReport(int argc, char** argv, const CommandLine& commandLine)
+{
+    qInstallMessageHandler(reportOnlyFailures);
+    apt::ToolApplicationHull* hull = apt::ToolApplicationHull::instance();
+    hull->initializeForBatch(argc, argv, QStringLiteral("setup.xml"), QStringLiteral("BandwidthCalculator"),
+                             commandLine.language);
+    hull->setAppName(BandwidthCalculator::tr("BandwidthCalculator"));
+    hull->startBatch();
+
+    BandwidthCalculator window;
+    QString error;
+    if (!window.siteDocument()->read(commandLine.siteFile, error)) {
+        QTextStream(stderr) << QDir::toNativeSeparators(commandLine.siteFile) << ": " << error.simplified() << '\n';
+        return 1;
+    }
+    if (!writeReport(window, commandLine, error)) {
+        QTextStream(stderr) << error.simplified() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     nameTheProgram();
     const CommandLine commandLine = parseCommandLine(argumentsOf(argc, argv));
-    if (commandLine.action != CommandLine::Action::Run) {
+    if (commandLine.action == CommandLine::Action::Print || commandLine.action == CommandLine::Action::Refuse) {
         // The usage names the program as it was started, which Qt knows only
         // from an application object; this one has no window and no lock.
         QCoreApplication application(argc, argv);
@@ -63,6 +117,8 @@ int main(int argc, char** argv)
         QTextStream(printed ? stdout : stderr) << answered.text;
         return printed ? 0 : 2;
     }
+    if (commandLine.action == CommandLine::Action::Export)
+        return exportReport(argc, argv, commandLine);
 
     apt::ToolApplicationHull* hull = apt::ToolApplicationHull::instance();
     hull->initialize(argc, argv, QStringLiteral("setup.xml"), QStringLiteral("BandwidthCalculator"));

@@ -18,13 +18,13 @@ LanaguageManager::~LanaguageManager()
     qDeleteAll(m_translators);
 }
 
-void LanaguageManager::load(const QString& prefix)
+void LanaguageManager::load(const QString& prefix, int language)
 {
     // The shell loads once; a repeated load replaces the translators rather than
     // stacking a second set on the first.
     qDeleteAll(m_translators);
     m_translators.clear();
-    m_language = static_cast<int>(ConfigureManager::instance()->translator());
+    m_language = language >= 0 ? language : static_cast<int>(ConfigureManager::instance()->translator());
     if (m_language == 0)
         m_locale = QLocale(QLocale::English, QLocale::UnitedStates);
     else if (m_language == 1)

@@ -18,7 +18,8 @@ public:
     ~LanaguageManager() override;
 
     // prefix: the program's translation file prefix (its key without blanks).
-    void load(const QString& prefix);
+    // A language number of 0 or more stands in for the setup file's.
+    void load(const QString& prefix, int language = -1);
     int language() const;
     QLocale locale() const;
     const QVector<QTranslator*>& translators() const;

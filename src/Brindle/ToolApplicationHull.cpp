@@ -58,10 +58,23 @@ ToolApplicationHull& ToolApplicationHull::operator=(const ToolApplicationHull& o
 
 void ToolApplicationHull::initialize(int argc, char** argv, const QString& configFileName, const QString& appKey)
 {
+    createApplication(argc, argv, configFileName, appKey, true, -1);
+}
+
+void ToolApplicationHull::initializeForBatch(int argc, char** argv, const QString& configFileName,
+                                             const QString& appKey, int language)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    createApplication(argc, argv, configFileName, appKey, false, language);
+}
+
+void ToolApplicationHull::createApplication(int argc, char** argv, const QString& configFileName,
+                                            const QString& appKey, bool holdsLock, int language)
+{
     if (m_application)
         return;
     g_argumentCount = argc;
-    m_application = new ToolApplicationPrivate(appKey, g_argumentCount, argv);
+    m_application = new ToolApplicationPrivate(appKey, g_argumentCount, argv, holdsLock);
     m_application->m_configFileName = configFileName;
     m_application->m_appKey = appKey;
 
@@ -69,7 +82,15 @@ void ToolApplicationHull::initialize(int argc, char** argv, const QString& confi
                                      QDir::separator() + QStringLiteral("plugins"));
     ConfigureManager::instance()->loadPreferring(ConfigureManager::userSetupPath(configFileName),
                                                  aptui::GetTargetPathFile(configFileName));
-    LanaguageManager::instance()->load(QString(appKey).remove(QLatin1Char(' ')));
+    LanaguageManager::instance()->load(QString(appKey).remove(QLatin1Char(' ')), language);
+}
+
+void ToolApplicationHull::startBatch()
+{
+    if (!m_application)
+        return;
+    m_application->applyAppearance();
+    m_application->compactAppKey();
 }
 
 void ToolApplicationHull::setAppName(const QString& name)
@@ -82,10 +103,7 @@ bool ToolApplicationHull::startApp()
 {
     if (!m_application)
         return false;
-    m_application->setBaseFont();
-    m_application->loadSkin();
-    m_application->loadStyle();
-    m_application->setLocale();
+    m_application->applyAppearance();
 
     m_application->compactAppKey();
     const QIcon icon = m_application->applicationIcon();

@@ -40,6 +40,12 @@ public:
     // beside the program.
     // Only the first call does anything.
     void initialize(int argc, char** argv, const QString& configFileName, const QString& appKey);
+    // For a batch job that shows no window (a report from the command line):
+    // as initialize, but on the offscreen platform, without the single-instance
+    // lock and in the language given (a language number; -1 takes the setup
+    // file's). startBatch then gives the program its look and never asks.
+    void initializeForBatch(int argc, char** argv, const QString& configFileName, const QString& appKey, int language);
+    void startBatch();
     void setAppName(const QString& name);
     // Gives the program its look and runs the single-instance and display checks.
     // false: the program must end at once.
@@ -70,6 +76,8 @@ public:
 
 private:
     ToolApplicationHull();
+    void createApplication(int argc, char** argv, const QString& configFileName, const QString& appKey, bool holdsLock,
+                           int language);
     virtual ~ToolApplicationHull();
 
     ToolApplicationPrivate* m_application = nullptr;

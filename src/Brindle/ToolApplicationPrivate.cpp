@@ -55,9 +55,18 @@ void prepareStartDialog(aptui::BaseDialog& dialog, const QString& title, const Q
 }
 } // namespace
 
-ToolApplicationHull::ToolApplicationPrivate::ToolApplicationPrivate(const QString& appKey, int& argc, char** argv)
-    : QtSingleApplication(appKey, argc, argv)
+ToolApplicationHull::ToolApplicationPrivate::ToolApplicationPrivate(const QString& appKey, int& argc, char** argv,
+                                                                     bool holdsLock)
+    : QtSingleApplication(appKey, argc, argv, holdsLock)
 {
+}
+
+void ToolApplicationHull::ToolApplicationPrivate::applyAppearance()
+{
+    setBaseFont();
+    loadSkin();
+    loadStyle();
+    setLocale();
 }
 
 bool ToolApplicationHull::ToolApplicationPrivate::notify(QObject* receiver, QEvent* event)

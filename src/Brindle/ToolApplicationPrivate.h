@@ -10,11 +10,13 @@ class Q_DECL_HIDDEN ToolApplicationHull::ToolApplicationPrivate : public QtSingl
 {
     Q_OBJECT
 public:
-    ToolApplicationPrivate(const QString& appKey, int& argc, char** argv);
+    ToolApplicationPrivate(const QString& appKey, int& argc, char** argv, bool holdsLock = true);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The four appearance steps of the start, in this order.
+    // The four appearance steps of the start, in this order; applyAppearance
+    // runs them all.
+    void applyAppearance();
     void setBaseFont();
     void loadSkin();
     void loadStyle();

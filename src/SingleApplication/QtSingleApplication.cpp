@@ -24,11 +24,13 @@ QString lockFolder()
 }
 } // namespace
 
-QtSingleApplication::QtSingleApplication(const QString& id, int& argc, char** argv)
+QtSingleApplication::QtSingleApplication(const QString& id, int& argc, char** argv, bool holdsLock)
     : QApplication(argc, argv)
     , m_id(id)
-    , m_lock(new QLockFile(lockFilePath(id)))
 {
+    if (!holdsLock)
+        return;
+    m_lock = std::make_unique<QLockFile>(lockFilePath(id));
     // Only a dead owner makes a lock stale, never its age: the first copy may
     // run for days.
     m_lock->setStaleLockTime(0);
@@ -49,7 +51,7 @@ QString QtSingleApplication::id() const
 
 bool QtSingleApplication::listenForMessages()
 {
-    if (m_running || m_server)
+    if (!m_lock || m_running || m_server)
         return m_server != nullptr;
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);

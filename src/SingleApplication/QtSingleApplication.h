@@ -20,7 +20,9 @@ class QtSingleApplication : public QApplication
 {
     Q_OBJECT
 public:
-    QtSingleApplication(const QString& id, int& argc, char** argv);
+    // A batch job that shows no window takes no lock (holdsLock false): it
+    // neither counts as a running copy nor waits for one.
+    QtSingleApplication(const QString& id, int& argc, char** argv, bool holdsLock = true);
     ~QtSingleApplication() override;
 
     // True when another process holds the lock of this identifier.

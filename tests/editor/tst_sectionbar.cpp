@@ -41,11 +41,11 @@ void TestSectionBar::startState()
     QCOMPARE(bar.objectName(), QStringLiteral("SectionBar"));
     QVERIFY(child<QToolButton>(&bar, "bandwidthBtn")->isChecked());
     QVERIFY(!child<QToolButton>(&bar, "encodingBtn")->isChecked());
-    QVERIFY(!child<QToolButton>(&bar, "btnExport")->isVisible());
-    QVERIFY(!child<QFrame>(&bar, "line_2")->isVisible());
+    QVERIFY(child<QToolButton>(&bar, "btnExport")->isVisible());
+    QVERIFY(child<QFrame>(&bar, "line_2")->isVisible());
     QCOMPARE(child<QToolButton>(&bar, "encodingBtn")->text(), QStringLiteral("Encoidng"));
     QCOMPARE(exportPanel(bar)->objectName(), QStringLiteral("ExportMenuAction_ID_FX_CANNOT_BE_MULTI"));
-    QVERIFY(child<QPushButton>(exportPanel(bar), "btnExportScreentShot")->isHidden());
+    QVERIFY(!child<QPushButton>(exportPanel(bar), "btnExportScreentShot")->isHidden());
 }
 
 void TestSectionBar::tabClicks_data()
@@ -85,40 +85,36 @@ void TestSectionBar::tabClicks()
 void TestSectionBar::exportChoice_data()
 {
     QTest::addColumn<QString>("buttonName");
-    QTest::addColumn<int>("expectedPdf");
-    QTest::addColumn<int>("expectedExcel");
+    QTest::addColumn<QList<int>>("expected");
 
-    QTest::newRow("PDF") << "btnExportPdf" << 1 << 0;
-    QTest::newRow("EXCEL") << "btnExportExcel" << 0 << 1;
-    QTest::newRow("Screenshot only closes the menu") << "btnExportScreentShot" << 0 << 0;
+    // PDF, EXCEL, Screenshot, site details.
+    QTest::newRow("PDF") << "btnExportPdf" << QList<int>{1, 0, 0, 0};
+    QTest::newRow("EXCEL") << "btnExportExcel" << QList<int>{0, 1, 0, 0};
+    QTest::newRow("Screenshot") << "btnExportScreentShot" << QList<int>{0, 0, 1, 0};
+    QTest::newRow("Site details") << "btnSiteDetails" << QList<int>{0, 0, 0, 1};
 }
 
 void TestSectionBar::exportChoice()
 {
     QFETCH(QString, buttonName);
-    QFETCH(int, expectedPdf);
-    QFETCH(int, expectedExcel);
+    QFETCH(QList<int>, expected);
 
     SectionBar bar;
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QSignalSpy pdf(&bar, &SectionBar::signalExportPdf);
     QSignalSpy excel(&bar, &SectionBar::signalExportExcel);
+    QSignalSpy screenshot(&bar, &SectionBar::signalExportScreenshot);
+    QSignalSpy details(&bar, &SectionBar::signalSiteDetails);
     auto* menu = bar.findChild<QMenu*>();
     QVERIFY(menu);
-    // The export button is hidden; its click would run this slot.
-    QVERIFY(QMetaObject::invokeMethod(&bar, "onPopupExport"));
+    QTest::mouseClick(child<QToolButton>(&bar, "btnExport"), Qt::LeftButton);
     QVERIFY(menu->isVisible());
 
-    auto* button = child<QPushButton>(exportPanel(bar), qPrintable(buttonName));
-    if (button->isVisible())
-        QTest::mouseClick(button, Qt::LeftButton);
-    else
-        button->click();
+    QTest::mouseClick(child<QPushButton>(exportPanel(bar), qPrintable(buttonName)), Qt::LeftButton);
 
     QVERIFY(!menu->isVisible());
-    QCOMPARE(pdf.count(), expectedPdf);
-    QCOMPARE(excel.count(), expectedExcel);
+    QCOMPARE((QList<int>{pdf.count(), excel.count(), screenshot.count(), details.count()}), expected);
 }
 
 void TestSectionBar::exportPanelKeepsItsSize()

@@ -28,6 +28,10 @@ private slots:
     void laterStartHandsItsFileOver();
     void handOverThatFailsEndsWithOne();
     void killedProgramLeavesItsUnsavedWork();
+    void writesAReportWithoutAWindow_data();
+    void writesAReportWithoutAWindow();
+    void refusesAReportItCannotWrite_data();
+    void refusesAReportItCannotWrite();
 
 private:
     QProcessEnvironment environment() const;
@@ -188,6 +192,117 @@ void TestCommandLine::killedProgramLeavesItsUnsavedWork()
     }
     QCOMPARE(restarted.site().groupCount(), 3);
     QVERIFY(restarted.document().isModified());
+}
+
+void TestCommandLine::writesAReportWithoutAWindow_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("signature");
+
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("zh")}) {
+        QTest::newRow(qPrintable(QStringLiteral("PDF, ") + language)) << "--export-pdf" << language << QByteArray("%PDF");
+        QTest::newRow(qPrintable(QStringLiteral("workbook, ") + language)) << "--export-xlsx" << language << QByteArray("PK");
+        QTest::newRow(qPrintable(QStringLiteral("picture, ") + language))
+            << "--export-png" << language << QByteArray("\x89PNG");
+    }
+}
+
+// With no display at all and a copy of the program holding the lock: a batch
+// report neither waits for the lock nor hands anything over.
+void TestCommandLine::writesAReportWithoutAWindow()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, language);
+    QFETCH(QByteArray, signature);
+
+    const QString site = m_files.filePath(QStringLiteral("report.kbsite"));
+    Site plan;
+    plan.name = QStringLiteral("Harbour depot");
+    plan.groups = {siteGroup(1, QStringLiteral("Gate"), QStringLiteral("IPC"), 7, 3993),
+                   siteGroup(2, QStringLiteral("Yard"), QStringLiteral("DVR"), 4, 1024)};
+    writeSiteFile(site, plan);
+    const QString out = m_files.filePath(QStringLiteral("report.out"));
+    QFile::remove(out);
+    QProcess* holder = start(QStringLiteral(BWC_TEST_BINARY_DIR "/singleapp_probe"), {QStringLiteral("BandwidthCalculator")});
+    QVERIFY(holder->waitForReadyRead(20000));
+
+    QProcessEnvironment headless = environment();
+    headless.remove(QStringLiteral("DISPLAY"));
+    QProcess* program = start(QStringLiteral(BWC_STAGE_DIR "/BandwidthCalculator"),
+                              {option, out, QStringLiteral("--language"), language, site}, headless);
+    QVERIFY(program->waitForFinished(kLimitMs));
+    const QByteArray errors = program->readAllStandardError();
+
+    QVERIFY2(program->exitCode() == 0, errors.constData());
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(signature.size()) == signature);
+    QCOMPARE(QString::fromUtf8(holder->readAllStandardOutput()).trimmed(), QStringLiteral("first"));
+    holder->kill();
+    holder->waitForFinished();
+}
+
+void TestCommandLine::refusesAReportItCannotWrite_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a refused site file") << QStringList{"--export-pdf", "OUT", "BROKEN"} << 1 << "The file is empty.";
+    QTest::newRow("a site file that is missing") << QStringList{"--export-xlsx", "OUT", "MISSING"} << 1
+                                                 << "does not exist";
+    QTest::newRow("an output below a regular file") << QStringList{"--export-pdf", "PLAIN/report.pdf", "GOOD"} << 1
+                                                    << "be written";
+    QTest::newRow("a workbook below a regular file") << QStringList{"--export-xlsx", "PLAIN/report.xlsx", "GOOD"} << 1
+                                                     << "be written";
+    QTest::newRow("a picture below a regular file") << QStringList{"--export-png", "PLAIN/report.png", "GOOD"} << 1
+                                                    << "be written";
+    QTest::newRow("no site file") << QStringList{"--export-pdf", "OUT"} << 2 << "A report needs the site file";
+    QTest::newRow("no output") << QStringList{"GOOD", "--export-pdf"} << 2 << "Missing value after '--export-pdf'";
+    QTest::newRow("two reports") << QStringList{"--export-pdf", "OUT", "--export-png", "OUT", "GOOD"} << 2
+                                 << "Only one report";
+    QTest::newRow("another language") << QStringList{"--export-pdf", "OUT", "--language", "fr", "GOOD"} << 2
+                                      << "The language must be en or zh.";
+}
+
+void TestCommandLine::refusesAReportItCannotWrite()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    QFile broken(m_files.filePath(QStringLiteral("broken.kbsite")));
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.close();
+    QFile plain(m_files.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    plain.close();
+    const QString good = m_files.filePath(QStringLiteral("good.kbsite"));
+    writeSiteFile(good, Site());
+    const QString out = m_files.filePath(QStringLiteral("refused.out"));
+    QFile::remove(out);
+    for (QString& argument : arguments) {
+        argument.replace(QStringLiteral("OUT"), out)
+            .replace(QStringLiteral("BROKEN"), broken.fileName())
+            .replace(QStringLiteral("MISSING"), m_files.filePath(QStringLiteral("missing.kbsite")))
+            .replace(QStringLiteral("PLAIN"), plain.fileName())
+            .replace(QStringLiteral("GOOD"), good);
+    }
+
+    QProcessEnvironment headless = environment();
+    headless.remove(QStringLiteral("DISPLAY"));
+    QProcess* program = start(QStringLiteral(BWC_STAGE_DIR "/BandwidthCalculator"), arguments, headless);
+    QVERIFY(program->waitForFinished(kLimitMs));
+    const QString errors = QString::fromUtf8(program->readAllStandardError());
+
+    QCOMPARE(program->exitCode(), exitCode);
+    QVERIFY2(errors.contains(message), qPrintable(errors));
+    if (exitCode == 1)
+        QCOMPARE(errors.count(QLatin1Char('\n')), 1);
+    QVERIFY(!QFile::exists(out));
+    QCOMPARE(QDir(m_files.path()).entryList({QStringLiteral("refused*"), QStringLiteral("*.part")}, QDir::Files),
+             QStringList());
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -6,6 +6,9 @@
 #include "support/ModalAnswer.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QDropEvent>
@@ -59,6 +62,9 @@ private slots:
     void unsavedWorkSurvivesACrash_data();
     void unsavedWorkSurvivesACrash();
     void storageFollowsTheSite();
+    void siteDetailsAreOneStep();
+    void exportsFromTheMenu_data();
+    void exportsFromTheMenu();
     void savingOrClosingRemovesTheCopy_data();
     void savingOrClosingRemovesTheCopy();
 
@@ -401,7 +407,7 @@ void TestSiteWindow::unsavedWorkSurvivesACrash()
         texts = watch.texts();
     }
     QCOMPARE(texts.size(), 1);
-    QVERIFY2(texts.constFirst().contains(QStringLiteral("with 3 group(s)")), qPrintable(texts.constFirst()));
+    QVERIFY2(texts.constFirst().contains(QStringLiteral("(groups: 3)")), qPrintable(texts.constFirst()));
     QCOMPARE(restarted.site().groupCount(), groups);
     QCOMPARE(restarted.document().isModified(), groups > 0);
     QCOMPARE(QFile::exists(recoveryCopy()), copyKept);
@@ -452,6 +458,84 @@ void TestSiteWindow::storageFollowsTheSite()
     QCOMPARE(days->value(), 365);
     days->setValue(30);
     hours->setValue(24);
+}
+
+void TestSiteWindow::siteDetailsAreOneStep()
+{
+    SiteWindow shown;
+    answerNextModal([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditSiteName"))->setText(QStringLiteral(" North yard "));
+        dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditCustomer"))->setText(QStringLiteral("Harbour Logistics"));
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("m_textEditNotes"))->setPlainText(QString(2100, QLatin1Char('n')));
+        dialog->accept();
+    });
+    shown.window().editSiteDetails();
+
+    QCOMPARE(shown.site().name(), QStringLiteral("North yard"));
+    QCOMPARE(shown.site().details().customer, QStringLiteral("Harbour Logistics"));
+    QCOMPARE(shown.site().details().notes.size(), SiteFile::kLongestDetail);
+    QCOMPARE(shown.title(), QStringLiteral("North yard* - Bandwidth Calculator"));
+    QUndoStack& history = *shown.window().findChild<DeviceAddPage*>()->siteHistory()->undoStack();
+    QCOMPARE(history.undoText(), QStringLiteral("change the site details"));
+    history.undo();
+    QCOMPARE(shown.site().name(), QString());
+    QCOMPARE(shown.site().details().customer, QString());
+    QCOMPARE(shown.title(), QStringLiteral("Untitled - Bandwidth Calculator"));
+}
+
+void TestSiteWindow::exportsFromTheMenu_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("signature");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("PDF") << "btnExportPdf" << "site.pdf" << QByteArray("%PDF") << "Saved to ";
+    QTest::newRow("workbook") << "btnExportExcel" << "site.xlsx" << QByteArray("PK") << "Saved to ";
+    QTest::newRow("screenshot") << "btnExportScreentShot" << "site.png" << QByteArray("\x89PNG") << "Saved to ";
+    QTest::newRow("PDF below a regular file") << "btnExportPdf" << "plain.kbsite/site.pdf" << QByteArray()
+                                              << "be written";
+    QTest::newRow("workbook below a regular file")
+        << "btnExportExcel" << "plain.kbsite/site.xlsx" << QByteArray() << "be written";
+}
+
+void TestSiteWindow::exportsFromTheMenu()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, signature);
+    QFETCH(QString, message);
+
+    QFile plain(m_files.filePath(QStringLiteral("plain.kbsite")));
+    QVERIFY(plain.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    plain.close();
+    const QString path = m_files.filePath(file);
+    QFile::remove(path);
+    SiteWindow shown;
+    shown.addGroup();
+    shown.addGroup();
+
+    QStringList texts;
+    {
+        QuestionWatch watch(1);
+        answerNextFileDialog(path);
+        QTest::mouseClick(shown.window().findChild<QAbstractButton*>(QStringLiteral("btnExport")), Qt::LeftButton);
+        auto* choice = shown.window().findChild<QPushButton*>(button);
+        QTRY_VERIFY(choice->isVisible());
+        QTest::mouseClick(choice, Qt::LeftButton);
+        QTRY_COMPARE(watch.texts().size(), 1);
+        texts = watch.texts();
+    }
+
+    QVERIFY2(texts.constFirst().contains(message), qPrintable(texts.constFirst()));
+    QFile written(path);
+    QCOMPARE(written.open(QIODevice::ReadOnly), !signature.isEmpty());
+    if (!signature.isEmpty())
+        QVERIFY(written.read(signature.size()) == signature);
+    QCOMPARE(QDir(m_files.path()).entryList({QStringLiteral("*.pdf*"), QStringLiteral("*.xlsx*"), QStringLiteral("*.png*")},
+                                            QDir::Files),
+             signature.isEmpty() ? QStringList() : QStringList{file});
+    QFile::remove(path);
 }
 
 void TestSiteWindow::savingOrClosingRemovesTheCopy_data()

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -154,6 +155,34 @@ void acceptSmallDisplayQuestion()
     });
 }
 
+// The site commands: a group being changed, the site and export menus, the
+// site details and the questions before unsaved work goes.
+void siteTour(BandwidthCalculator& window)
+{
+    QWidget* card = window.findChild<QWidget*>(QStringLiteral("DeviceItemWidget"));
+    QTest::mouseDClick(card, Qt::LeftButton, Qt::NoModifier, QPoint(card->width() / 2, card->height() - 4));
+    QTest::qWait(100);
+    snap(&window, QStringLiteral("11-editing"));
+    click(&window, "m_btnCancelEdit");
+
+    auto* siteMenu = child<QToolButton>(&window, "m_btnSiteMenu")->menu();
+    siteMenu->popup(window.mapToGlobal(QPoint(window.width() - 320, 40)));
+    QTest::qWait(200);
+    snap(siteMenu, QStringLiteral("12-site-menu"));
+    siteMenu->close();
+
+    click(&window, "btnExport");
+    QTest::qWait(200);
+    auto* exportMenu = child<QWidget>(&window, "SectionBar")->findChild<QMenu*>();
+    snap(exportMenu, QStringLiteral("13-export-menu"));
+    exportMenu->close();
+
+    snapNextModal(QStringLiteral("14-site-details"), 0);
+    window.editSiteDetails();
+    snapNextModal(QStringLiteral("15-unsaved-question"), 3);
+    window.newSite();
+}
+
 void reviewTour(BandwidthCalculator& window)
 {
     window.resize(1200, 750);
@@ -193,6 +222,7 @@ void reviewTour(BandwidthCalculator& window)
     click(&window, "m_btnClear");
     snapNextModal(QStringLiteral("09-update-dialog"), 0);
     window.onMenuUpdateClicked();
+    siteTour(window);
     snapNextModal(QStringLiteral("10-exit-question"), 0);
     window.close();
 }

@@ -5,9 +5,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// The command line is read before the shell installs any translation, so its
+// texts are English.
+QString english(const char* text)
 {
-    return QCoreApplication::translate("CommandLine", text);
+    return QString::fromLatin1(text);
 }
 
 // The options that QApplication takes from the command line itself.
@@ -33,16 +35,40 @@ QString usage(const QCommandLineParser& parser)
     return QCoreApplication::instance() ? parser.helpText() : QString();
 }
 
+CommandLine refused(const QString& problem, const QCommandLineParser& parser)
+{
+    CommandLine commandLine;
+    commandLine.action = CommandLine::Action::Refuse;
+    commandLine.text = problem + QLatin1Char('\n') + usage(parser);
+    return commandLine;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(tr("Plans the network bandwidth of video-surveillance sites."));
+    parser.setApplicationDescription(english("Plans the network bandwidth of video-surveillance sites."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), tr("A site file (.kbsite) to open."), QStringLiteral("[file]"));
+    parser.addPositionalArgument(QStringLiteral("file"), english("A site file (.kbsite) to open."), QStringLiteral("[file]"));
+    const QList<QPair<QCommandLineOption, CommandLine::Report>> reports = {
+        {QCommandLineOption(QStringLiteral("export-pdf"), english("Writes the PDF report of the site file to <out> and ends."),
+                            QStringLiteral("out")),
+         CommandLine::Report::Pdf},
+        {QCommandLineOption(QStringLiteral("export-xlsx"), english("Writes the Excel workbook of the site file to <out> and ends."),
+                            QStringLiteral("out")),
+         CommandLine::Report::Workbook},
+        {QCommandLineOption(QStringLiteral("export-png"),
+                            english("Writes a picture of the window with the site file open to <out> and ends."),
+                            QStringLiteral("out")),
+         CommandLine::Report::Picture}};
+    for (const auto& report : reports)
+        parser.addOption(report.first);
+    const QCommandLineOption language(QStringLiteral("language"), english("The language of a report: en or zh."),
+                                      QStringLiteral("language"));
+    parser.addOption(language);
     letQtOptionsThrough(parser);
 
     CommandLine commandLine;
@@ -64,11 +90,32 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return commandLine;
     }
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        commandLine.action = CommandLine::Action::Refuse;
-        commandLine.text = tr("Only one site file can be opened.") + QLatin1Char('\n') + usage(parser);
-        return commandLine;
-    }
+    if (files.size() > 1)
+        return refused(english("Only one site file can be opened."), parser);
     commandLine.siteFile = files.value(0);
+
+    int exports = 0;
+    for (const auto& report : reports) {
+        if (!parser.isSet(report.first))
+            continue;
+        ++exports;
+        commandLine.action = CommandLine::Action::Export;
+        commandLine.report = report.second;
+        commandLine.reportPath = parser.value(report.first);
+    }
+    if (exports > 1)
+        return refused(english("Only one report can be written at a time."), parser);
+    if (parser.isSet(language)) {
+        const QString code = parser.value(language);
+        if (code != QLatin1String("en") && code != QLatin1String("zh"))
+            return refused(english("The language must be en or zh."), parser);
+        if (exports == 0)
+            return refused(english("--language is for reports only."), parser);
+        commandLine.language = code == QLatin1String("en") ? 0 : 1;
+    }
+    if (exports == 1 && commandLine.siteFile.isEmpty())
+        return refused(english("A report needs the site file to report on."), parser);
+    if (exports == 1 && commandLine.reportPath.isEmpty())
+        return refused(english("A report needs the file to write."), parser);
     return commandLine;
 }

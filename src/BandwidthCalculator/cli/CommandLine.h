@@ -11,6 +11,8 @@ struct CommandLine
     enum class Action {
         // Start the window, with the site file when one is given.
         Run,
+        // Write a report of the site file without a window and end.
+        Export,
         // Print the text to standard output and end with exit code 0.
         Print,
         // Print the text (the error and the usage) to standard error and end
@@ -18,9 +20,20 @@ struct CommandLine
         Refuse
     };
 
+    enum class Report {
+        Pdf,
+        Workbook,
+        Picture
+    };
+
     Action action = Action::Run;
     QString siteFile;
     QString text;
+    // An export: which report, where to, in which language (a language
+    // number; -1 for the setup file's).
+    Report report = Report::Pdf;
+    QString reportPath;
+    int language = -1;
 };
 
 // The arguments as the process got them, the program's name first. Qt's own

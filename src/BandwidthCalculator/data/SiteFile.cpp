@@ -21,11 +21,6 @@ constexpr double kHighestRate = 204800.0;
 constexpr int kLongestRetention = 3650;
 constexpr int kHoursPerDay = 24;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SiteFile", text);
-}
-
 std::optional<int> wholeNumber(const QJsonValue& value)
 {
     if (!value.isDouble())
@@ -63,27 +58,27 @@ public:
     {
         QString name;
         if (!readText(m_object, QStringLiteral("name"), name))
-            return fail(problem, tr("the name is not a text."));
+            return fail(problem, SiteFile::tr("the name is not a text."));
         if (name.size() > SiteFile::kLongestGroupName)
-            return fail(problem, tr("the name is longer than 20 characters."));
+            return fail(problem, SiteFile::tr("the name is longer than 20 characters."));
         const std::optional<int> number = wholeNumber(m_object.value(QStringLiteral("number")));
         if (!number || *number < 1)
-            return fail(problem, tr("the number must be a whole number of 1 or more."));
+            return fail(problem, SiteFile::tr("the number must be a whole number of 1 or more."));
         const QString deviceType = m_object.value(QStringLiteral("deviceType")).toString();
         if (deviceType != QLatin1String("IPC") && deviceType != QLatin1String("DVR"))
-            return fail(problem, tr("the device type must be IPC or DVR."));
+            return fail(problem, SiteFile::tr("the device type must be IPC or DVR."));
         const std::optional<int> channels = count(QStringLiteral("channels"));
         if (!channels)
-            return fail(problem, tr("the channel count must be a whole number from 1 to 512."));
+            return fail(problem, SiteFile::tr("the channel count must be a whole number from 1 to 512."));
         const std::optional<int> streams = count(QStringLiteral("streams"));
         if (!streams)
-            return fail(problem, tr("the stream count must be a whole number from 1 to 512."));
+            return fail(problem, SiteFile::tr("the stream count must be a whole number from 1 to 512."));
         const QJsonValue rate = m_object.value(QStringLiteral("bitrateKbps"));
         if (!rate.isDouble() || !std::isfinite(rate.toDouble()) || rate.toDouble() < 0.0 || rate.toDouble() > kHighestRate)
-            return fail(problem, tr("the bit rate must be a number of kbps from 0 to 204800."));
+            return fail(problem, SiteFile::tr("the bit rate must be a number of kbps from 0 to 204800."));
         const QString rateMode = m_object.value(QStringLiteral("rateMode")).toString();
         if (rateMode != QLatin1String("fixed") && rateMode != QLatin1String("scene"))
-            return fail(problem, tr("the rate mode must be fixed or scene."));
+            return fail(problem, SiteFile::tr("the rate mode must be fixed or scene."));
 
         StructDeviceItem read;
         const bool textsRead = readText(m_object, QStringLiteral("resolution"), read.resolution)
@@ -91,9 +86,9 @@ public:
             && (rateMode == QLatin1String("scene") ? readText(m_object, QStringLiteral("scene"), read.scenceName)
                                                    : readText(m_object, QStringLiteral("frameRate"), read.frameRate));
         if (!textsRead)
-            return fail(problem, tr("the resolution, frame rate, scene and encoding must be texts."));
+            return fail(problem, SiteFile::tr("the resolution, frame rate, scene and encoding must be texts."));
         if (rateMode == QLatin1String("scene") && read.scenceName.isEmpty())
-            return fail(problem, tr("a scene-rated group must name its scene."));
+            return fail(problem, SiteFile::tr("a scene-rated group must name its scene."));
 
         read.deviceType = deviceType;
         read.channelGroupNumber = *number;
@@ -126,7 +121,7 @@ private:
 bool readGroups(const QJsonValue& value, QVector<StructDeviceItem>& groups, QString& error)
 {
     if (!value.isArray()) {
-        error = tr("The file holds no list of groups.");
+        error = SiteFile::tr("The file holds no list of groups.");
         return false;
     }
     const QJsonArray array = value.toArray();
@@ -139,11 +134,11 @@ bool readGroups(const QJsonValue& value, QVector<StructDeviceItem>& groups, QStr
         QString problem;
         StructDeviceItem group;
         if (!array.at(position).isObject())
-            problem = tr("the group is not a JSON object.");
+            problem = SiteFile::tr("the group is not a JSON object.");
         else if (GroupReader(object).read(group, problem) && numbers.contains(group.channelGroupNumber))
-            problem = tr("the number %1 is used by an earlier group.").arg(group.channelGroupNumber);
+            problem = SiteFile::tr("the number %1 is used by an earlier group.").arg(group.channelGroupNumber);
         if (!problem.isEmpty()) {
-            error = tr("Group %1 (\"%2\"): %3").arg(position + 1).arg(name, problem);
+            error = SiteFile::tr("Group %1 (\"%2\"): %3").arg(position + 1).arg(name, problem);
             return false;
         }
         numbers.insert(group.channelGroupNumber);
@@ -158,7 +153,7 @@ bool readDetails(const QJsonValue& value, SiteDetails& details, QString& error)
     if (value.isUndefined() || value.isNull())
         return true;
     if (!value.isObject()) {
-        error = tr("The site details are not a JSON object.");
+        error = SiteFile::tr("The site details are not a JSON object.");
         return false;
     }
     const QJsonObject object = value.toObject();
@@ -168,7 +163,7 @@ bool readDetails(const QJsonValue& value, SiteDetails& details, QString& error)
                                                     {QStringLiteral("notes"), &details.notes}};
     for (const auto& field : fields) {
         if (!readText(object, field.first, *field.second) || field.second->size() > SiteFile::kLongestDetail) {
-            error = tr("The site detail \"%1\" must be a text of at most 2000 characters.").arg(field.first);
+            error = SiteFile::tr("The site detail \"%1\" must be a text of at most 2000 characters.").arg(field.first);
             return false;
         }
     }
@@ -181,7 +176,7 @@ bool readStorage(const QJsonObject& root, StorageSettings& storage, QString& err
     if (!retention.isUndefined()) {
         const std::optional<int> days = wholeNumber(retention);
         if (!days || *days < 1 || *days > kLongestRetention) {
-            error = tr("The retention must be a whole number of days from 1 to 3650.");
+            error = SiteFile::tr("The retention must be a whole number of days from 1 to 3650.");
             return false;
         }
         storage.retentionDays = *days;
@@ -190,7 +185,7 @@ bool readStorage(const QJsonObject& root, StorageSettings& storage, QString& err
     if (!recording.isUndefined()) {
         const std::optional<int> hours = wholeNumber(recording);
         if (!hours || *hours < 1 || *hours > kHoursPerDay) {
-            error = tr("The recording time must be a whole number of hours from 1 to 24 a day.");
+            error = SiteFile::tr("The recording time must be a whole number of hours from 1 to 24 a day.");
             return false;
         }
         storage.recordingHoursPerDay = *hours;
@@ -232,16 +227,16 @@ EncodingSettings readEncodingSettings(const QJsonValue& value, const EncodingSet
 bool readHeader(const QJsonObject& root, QString& error)
 {
     if (root.value(QStringLiteral("format")).toString() != kFormat) {
-        error = tr("The file is not a site file of this program: its \"format\" is not \"kestrow-bandwidth-site\".");
+        error = SiteFile::tr("The file is not a site file of this program: its \"format\" is not \"kestrow-bandwidth-site\".");
         return false;
     }
     const std::optional<int> version = wholeNumber(root.value(QStringLiteral("version")));
     if (!version || *version < 1) {
-        error = tr("The file gives no valid site file version.");
+        error = SiteFile::tr("The file gives no valid site file version.");
         return false;
     }
     if (*version > SiteFile::kVersion) {
-        error = tr("The file is a site file of version %1; this program reads version 1 only. "
+        error = SiteFile::tr("The file is a site file of version %1; this program reads version 1 only. "
                    "Open it with a newer version of the program.")
                     .arg(*version);
         return false;
@@ -291,17 +286,17 @@ QString SiteFile::suffix()
 bool SiteFile::read(const QByteArray& bytes, const EncodingSettings& current, Site& site, QString& error)
 {
     if (bytes.trimmed().isEmpty()) {
-        error = tr("The file is empty.");
+        error = SiteFile::tr("The file is empty.");
         return false;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        error = tr("The file is not a site file: %1 at character %2.").arg(parseError.errorString()).arg(parseError.offset);
+        error = SiteFile::tr("The file is not a site file: %1 at character %2.").arg(parseError.errorString()).arg(parseError.offset);
         return false;
     }
     if (!document.isObject()) {
-        error = tr("The file is not a site file: it holds no JSON object.");
+        error = SiteFile::tr("The file is not a site file: it holds no JSON object.");
         return false;
     }
     const QJsonObject root = document.object();
@@ -311,13 +306,13 @@ bool SiteFile::read(const QByteArray& bytes, const EncodingSettings& current, Si
     Site read;
     const QJsonValue name = root.value(QStringLiteral("name"));
     if (!name.isUndefined() && !name.isNull() && (!name.isString() || name.toString().size() > kLongestDetail)) {
-        error = tr("The site name must be a text of at most 2000 characters.");
+        error = SiteFile::tr("The site name must be a text of at most 2000 characters.");
         return false;
     }
     read.name = name.toString();
     const QString standard = root.value(QStringLiteral("videoStandard")).toString(QStringLiteral("PAL"));
     if (standard != QLatin1String("PAL") && standard != QLatin1String("NTSC")) {
-        error = tr("The video standard must be PAL or NTSC.");
+        error = SiteFile::tr("The video standard must be PAL or NTSC.");
         return false;
     }
     read.videoStandard = standard == QLatin1String("PAL") ? PAL : NTSC;
@@ -333,17 +328,26 @@ bool SiteFile::read(const QByteArray& bytes, const EncodingSettings& current, Si
 bool SiteFile::load(const QString& path, const EncodingSettings& current, Site& site, QString& error)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        error = tr("The file cannot be read: %1").arg(QFileInfo(path).isDir() ? tr("it is a folder.") : file.errorString());
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        error = SiteFile::tr("The file cannot be read: it does not exist.");
+        return false;
+    }
+    if (info.isDir()) {
+        error = SiteFile::tr("The file cannot be read: it is a folder.");
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = SiteFile::tr("The file cannot be read: %1").arg(file.errorString());
         return false;
     }
     if (file.size() > kLargestFileBytes) {
-        error = tr("The file is larger than 16 MiB; no site file is that large.");
+        error = SiteFile::tr("The file is larger than 16 MiB; no site file is that large.");
         return false;
     }
     const QByteArray bytes = file.read(kLargestFileBytes + 1);
     if (bytes.size() > kLargestFileBytes) {
-        error = tr("The file is larger than 16 MiB; no site file is that large.");
+        error = SiteFile::tr("The file is larger than 16 MiB; no site file is that large.");
         return false;
     }
     return read(bytes, current, site, error);
@@ -376,7 +380,7 @@ bool SiteFile::save(const QString& path, const Site& site, QString& error)
     QSaveFile file(path);
     const QByteArray bytes = write(site);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = tr("The site could not be saved to %1: %2").arg(path, file.errorString());
+        error = SiteFile::tr("The site could not be saved to %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "data/SiteModel.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // A site plan on disk: UTF-8 JSON with the extension .kbsite, keys in a stable
@@ -14,6 +15,8 @@
 // leaves nothing half read: the caller gets the site or a message, never both.
 class SiteFile
 {
+    Q_DECLARE_TR_FUNCTIONS(SiteFile)
+
 public:
     static constexpr int kVersion = 1;
     static constexpr qint64 kLargestFileBytes = 16 * 1024 * 1024;

@@ -67,14 +67,20 @@ void SiteDocument::newSite()
 
 bool SiteDocument::open(const QString& path, QString& error)
 {
-    Site read;
-    if (!SiteFile::load(path, m_site->encodingSettings(), read, error))
+    if (!read(path, error))
+        return false;
+    rememberRecentFile(m_path);
+    return true;
+}
+
+bool SiteDocument::read(const QString& path, QString& error)
+{
+    Site site;
+    if (!SiteFile::load(path, m_site->encodingSettings(), site, error))
         return false;
     if (m_resolveEncodingSettings)
-        read.encoding = m_resolveEncodingSettings(read.encoding);
-    const QString absolutePath = QFileInfo(path).absoluteFilePath();
-    startNewDocument(read, absolutePath);
-    rememberRecentFile(absolutePath);
+        site.encoding = m_resolveEncodingSettings(site.encoding);
+    startNewDocument(site, QFileInfo(path).absoluteFilePath());
     return true;
 }
 

@@ -43,6 +43,9 @@ public:
 
     void newSite();
     bool open(const QString& path, QString& error);
+    // As open, but the file does not join the recently opened ones (a report
+    // written from the command line leaves the user's settings alone).
+    bool read(const QString& path, QString& error);
     // Save needs a file; a site never saved is saved with saveAs.
     bool save(QString& error);
     bool saveAs(const QString& path, QString& error);

@@ -57,45 +57,223 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="48"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.ui" line="82"/>
+        <source>Days kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.ui" line="87"/>
+        <source>Hours a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="70"/>
         <source>Channel Counts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="53"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="75"/>
         <source>IPC Counts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="58"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="80"/>
         <source>DVR Counts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="63"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="85"/>
         <source>Total Band Width(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="90"/>
+        <source>Recording storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="91"/>
+        <source>one recorded stream per channel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>BandwidthCalculator</name>
     <message>
-        <location filename="../main.cpp" line="38"/>
+        <location filename="../main.cpp" line="89"/>
+        <location filename="../main.cpp" line="125"/>
         <source>BandwidthCalculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="36"/>
+        <location filename="../main.cpp" line="131"/>
+        <source>The site file could not be handed to the copy of the program that is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="50"/>
+        <source>Site files (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="209"/>
+        <location filename="../report/SiteReport.cpp" line="20"/>
         <source>Bandwidth Calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="156"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="168"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="169"/>
+        <source>Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="170"/>
+        <source>Open Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="172"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="173"/>
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="175"/>
+        <source>Site Details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="220"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="254"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="257"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="271"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="343"/>
+        <source>Open Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="245"/>
+        <source>New Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="272"/>
+        <source>%1 could not be opened.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="285"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="305"/>
+        <source>Save Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="293"/>
+        <source>Save Site As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
+        <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <source>Don&apos;t Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="428"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="365"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="379"/>
+        <source>Unsaved Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
+        <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <source>Save Screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <source>PNG pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="409"/>
+        <source>Save PDF Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="409"/>
+        <source>PDF documents (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <source>Save Excel Workbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="428"/>
+        <source>Writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="459"/>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="459"/>
+        <source>Saved to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="545"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="548"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="156"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="548"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -109,7 +287,7 @@
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="56"/>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="82"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="101"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
@@ -119,17 +297,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="24"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="22"/>
         <source>Frame Rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="25"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="23"/>
         <source>Resolution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="82"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="101"/>
         <source>Clear all the channels?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -137,18 +315,17 @@
 <context>
     <name>DeviceAddPage</name>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="49"/>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="50"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="25"/>
         <source>Gpbs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="53"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="27"/>
         <source>Mpbs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="54"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="31"/>
         <source>Kpbs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -177,7 +354,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="195"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="509"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="522"/>
         <source>Device Type :</source>
         <translation type="unfinished"></translation>
     </message>
@@ -213,112 +390,123 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="357"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="629"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="642"/>
         <source>Encoding Type :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="264"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="432"/>
         <source>Recommend Rate :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="432"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="224"/>
         <source>+ Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="482"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="445"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="495"/>
         <source>Setting Parameters :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="533"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="546"/>
         <source>Custom BandWidth (Mbps) :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="557"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="570"/>
         <source>Net Link :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="581"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="594"/>
         <source>Select BandWidth :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="605"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="618"/>
         <source>Video Standard :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="653"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="666"/>
         <source>Stream Type :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="677"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="690"/>
         <source>Stream Count :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="97"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="260"/>
         <source>Channel Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="103"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="140"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="266"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="303"/>
         <source>PAL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="104"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="140"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="267"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="303"/>
         <source>NTSC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="105"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="127"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
         <source>IPC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="105"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="127"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
         <source>DVR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="145"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="308"/>
         <source>Main stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="146"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="309"/>
         <source>Sub stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="421"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="613"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="409"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="601"/>
         <source>The rate field does not hold a whole number of kbps. Enter a rate from 0 to 204800.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="411"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="224"/>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="603"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="412"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="604"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -326,46 +514,46 @@
 <context>
     <name>DeviceItemWidget</name>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="69"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="78"/>
         <source>Stream Counts : %1 x %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="70"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="79"/>
         <source>Stream Counts : %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="83"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="111"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="92"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="146"/>
         <source>Frame Rate : %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="85"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="110"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="94"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="145"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="112"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="119"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="147"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="154"/>
         <source>Resolution : %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="113"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="121"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="148"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="155"/>
         <source>Encode Type : %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="118"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="153"/>
         <source>Variable Rate : %1 kbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="122"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="156"/>
         <source>Scene Type : %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -432,6 +620,19 @@
         <source>   EXCEL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="40"/>
+        <source>   Site Details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportFiles</name>
+    <message>
+        <location filename="../report/ReportFiles.cpp" line="11"/>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScenceSelector</name>
@@ -471,6 +672,584 @@
     <message>
         <location filename="../ui/SectionBar/SectionBar.ui" line="47"/>
         <source>Encoidng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="23"/>
+        <source>Export a report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteDetailsDialog</name>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="18"/>
+        <source>Site name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="28"/>
+        <source>Customer :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="38"/>
+        <source>Address :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="48"/>
+        <source>Planner :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="58"/>
+        <source>Notes :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.cpp" line="13"/>
+        <source>Site Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteDocument</name>
+    <message>
+        <location filename="../site/SiteDocument.cpp" line="45"/>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteFile</name>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="61"/>
+        <source>the name is not a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="63"/>
+        <source>the name is longer than 20 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="66"/>
+        <source>the number must be a whole number of 1 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="69"/>
+        <source>the device type must be IPC or DVR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="72"/>
+        <source>the channel count must be a whole number from 1 to 512.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="75"/>
+        <source>the stream count must be a whole number from 1 to 512.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="78"/>
+        <source>the bit rate must be a number of kbps from 0 to 204800.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="81"/>
+        <source>the rate mode must be fixed or scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="89"/>
+        <source>the resolution, frame rate, scene and encoding must be texts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="91"/>
+        <source>a scene-rated group must name its scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="124"/>
+        <source>The file holds no list of groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="137"/>
+        <source>the group is not a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="139"/>
+        <source>the number %1 is used by an earlier group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="141"/>
+        <source>Group %1 (&quot;%2&quot;): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="156"/>
+        <source>The site details are not a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="166"/>
+        <source>The site detail &quot;%1&quot; must be a text of at most 2000 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="179"/>
+        <source>The retention must be a whole number of days from 1 to 3650.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="188"/>
+        <source>The recording time must be a whole number of hours from 1 to 24 a day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="230"/>
+        <source>The file is not a site file of this program: its &quot;format&quot; is not &quot;kestrow-bandwidth-site&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="235"/>
+        <source>The file gives no valid site file version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="239"/>
+        <source>The file is a site file of version %1; this program reads version 1 only. Open it with a newer version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="289"/>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="295"/>
+        <source>The file is not a site file: %1 at character %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="299"/>
+        <source>The file is not a site file: it holds no JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="309"/>
+        <source>The site name must be a text of at most 2000 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="315"/>
+        <source>The video standard must be PAL or NTSC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="333"/>
+        <source>The file cannot be read: it does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="337"/>
+        <source>The file cannot be read: it is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="341"/>
+        <source>The file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="345"/>
+        <location filename="../data/SiteFile.cpp" line="350"/>
+        <source>The file is larger than 16 MiB; no site file is that large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="383"/>
+        <source>The site could not be saved to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteHistory</name>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="22"/>
+        <source>add %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="42"/>
+        <source>delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="62"/>
+        <source>update %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="84"/>
+        <source>clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="104"/>
+        <source>switch to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="146"/>
+        <source>change the storage values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="173"/>
+        <source>change the site details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteReport</name>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="82"/>
+        <source>The report cannot be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="97"/>
+        <source>the PDF could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="107"/>
+        <source>it is open for reading only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="122"/>
+        <source>Device groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="124"/>
+        <location filename="../report/PdfReportLayout.cpp" line="175"/>
+        <source>The site has no groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="148"/>
+        <location filename="../report/SiteWorkbook.cpp" line="266"/>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="149"/>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="163"/>
+        <source>Storage estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="173"/>
+        <source>Bandwidth by group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="185"/>
+        <source>The %1 groups of the largest bandwidth, and the other groups together in the hatched bar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="194"/>
+        <location filename="../report/SiteWorkbook.cpp" line="386"/>
+        <source>Encoding proposal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="369"/>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="19"/>
+        <source>Site bandwidth report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="26"/>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="28"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="30"/>
+        <location filename="../report/ReportTexts.cpp" line="194"/>
+        <source>Device type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="32"/>
+        <location filename="../report/ReportTexts.cpp" line="140"/>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="34"/>
+        <source>Streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="36"/>
+        <source>Rate mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="38"/>
+        <location filename="../report/ReportTexts.cpp" line="251"/>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="40"/>
+        <location filename="../report/ReportTexts.cpp" line="256"/>
+        <source>Frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="42"/>
+        <location filename="../report/ReportTexts.cpp" line="226"/>
+        <source>Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="44"/>
+        <location filename="../report/ReportTexts.cpp" line="261"/>
+        <source>Bit rate (kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="48"/>
+        <source>Bandwidth (kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="68"/>
+        <source>Fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="100"/>
+        <source>Other groups (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="105"/>
+        <source>Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="110"/>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="115"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="120"/>
+        <source>Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="125"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="130"/>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="135"/>
+        <source>Prepared with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="145"/>
+        <source>IPC channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="150"/>
+        <source>DVR channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="155"/>
+        <source>Bandwidth of the groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="160"/>
+        <source>Required link bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="165"/>
+        <source>The link is planned for 70 % load: the required bandwidth is the groups&apos; bandwidth × 10 ÷ 7, rounded up. As in the calculator&apos;s window, 1 Mbps counts 1024 kbps and 1 Gbps counts 1024 Mbps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="172"/>
+        <source>Retention (days)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="177"/>
+        <source>Recording (hours a day)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="182"/>
+        <source>Storage needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="187"/>
+        <source>The estimate records one stream per channel at its group&apos;s bit rate: the channels&apos; bit rates × 3600 seconds × hours a day × days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="199"/>
+        <source>Network link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="204"/>
+        <source>Link bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="210"/>
+        <source>%1 Mbps (custom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="216"/>
+        <source>Video standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="231"/>
+        <source>Stream type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="236"/>
+        <source>Main stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="236"/>
+        <source>Sub stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="241"/>
+        <source>Stream count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="246"/>
+        <source>Proposal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="266"/>
+        <source>Resolution priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="271"/>
+        <source>Frame-rate priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="276"/>
+        <source>No setting fits the link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="108"/>
+        <location filename="../report/SiteWorkbook.cpp" line="115"/>
+        <source>the workbook could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="113"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="276"/>
+        <location filename="../report/SiteWorkbook.cpp" line="279"/>
+        <location filename="../report/SiteWorkbook.cpp" line="369"/>
+        <source>%1 (kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="281"/>
+        <location filename="../report/SiteWorkbook.cpp" line="370"/>
+        <source>%1 (TB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/StagedFile.cpp" line="48"/>
+        <source>no free name for a file beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/WorkbookReport.cpp" line="12"/>
+        <source>The workbook %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteToolBar</name>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="9"/>
+        <source>SiteToolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="25"/>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="13"/>
+        <source>Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="14"/>
+        <source>New, open and save sites</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

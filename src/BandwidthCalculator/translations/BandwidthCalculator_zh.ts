@@ -57,45 +57,224 @@
         <translation>带宽统计页</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="48"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.ui" line="82"/>
+        <source>Days kept</source>
+        <translation>保留天数</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.ui" line="87"/>
+        <source>Hours a day</source>
+        <translation>每天小时数</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="70"/>
         <source>Channel Counts</source>
         <translation>通道总数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="53"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="75"/>
         <source>IPC Counts</source>
         <translation>IPC 通道数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="58"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="80"/>
         <source>DVR Counts</source>
         <translation>DVR 通道数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="63"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="85"/>
         <source>Total Band Width(%1)</source>
         <translation>总带宽（%1）</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="90"/>
+        <source>Recording storage</source>
+        <translation>录像存储空间</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="91"/>
+        <source>one recorded stream per channel</source>
+        <translation>每通道按一路录像码流计</translation>
     </message>
 </context>
 <context>
     <name>BandwidthCalculator</name>
     <message>
-        <location filename="../main.cpp" line="38"/>
+        <location filename="../main.cpp" line="89"/>
+        <location filename="../main.cpp" line="125"/>
         <source>BandwidthCalculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="36"/>
+        <location filename="../main.cpp" line="131"/>
+        <source>The site file could not be handed to the copy of the program that is running.</source>
+        <translation>无法将站点文件交给正在运行的程序。</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="50"/>
+        <source>Site files (*.%1)</source>
+        <translation>站点文件 (*.%1)</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="209"/>
+        <location filename="../report/SiteReport.cpp" line="20"/>
         <source>Bandwidth Calculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="156"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="168"/>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="169"/>
+        <source>Open...</source>
+        <translation>打开...</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="170"/>
+        <source>Open Recent</source>
+        <translation>最近打开</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="172"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="173"/>
+        <source>Save As...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="175"/>
+        <source>Site Details...</source>
+        <translation>站点信息...</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="220"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="254"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="257"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="271"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="343"/>
+        <source>Open Site</source>
+        <translation>打开站点</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="245"/>
+        <source>New Site</source>
+        <translation>新建站点</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="272"/>
+        <source>%1 could not be opened.
+%2</source>
+        <translation>无法打开 %1。
+%2</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="285"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="305"/>
+        <source>Save Site</source>
+        <translation>保存站点</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="293"/>
+        <source>Save Site As</source>
+        <translation>站点另存为</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
+        <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
+        <translation>站点“%1”有未保存的更改。是否保存？</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <source>Don&apos;t Save</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="428"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="365"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="379"/>
+        <source>Unsaved Work</source>
+        <translation>未保存的工作</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
+        <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
+        <translation>上次程序结束时站点未保存。未保存工作的副本已于 %1 保留（设备组：%2）。是否恢复？</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <source>Discard</source>
+        <translation>丢弃</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <source>Save Screenshot</source>
+        <translation>保存截图</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="409"/>
+        <source>Save PDF Report</source>
+        <translation>保存 PDF 报告</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="409"/>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <source>Save Excel Workbook</source>
+        <translation>保存 Excel 工作簿</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Excel 工作簿 (*.xlsx)</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="428"/>
+        <source>Writing %1</source>
+        <translation>正在写入 %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="459"/>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="459"/>
+        <source>Saved to %1.</source>
+        <translation>已保存到 %1。</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="545"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="548"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="156"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="548"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>确定要退出带宽计算器吗？</translation>
     </message>
@@ -109,7 +288,7 @@
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="56"/>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="82"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="101"/>
         <source>Clear</source>
         <translation>清空</translation>
     </message>
@@ -119,17 +298,17 @@
         <translation>网络参数计算：</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="24"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="22"/>
         <source>Frame Rate</source>
         <translation>帧率</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="25"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="23"/>
         <source>Resolution</source>
         <translation>分辨率</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="82"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="101"/>
         <source>Clear all the channels?</source>
         <translation>确定要清空所有通道吗？</translation>
     </message>
@@ -137,18 +316,17 @@
 <context>
     <name>DeviceAddPage</name>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="49"/>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="50"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="25"/>
         <source>Gpbs</source>
         <translation>Gpbs</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="53"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="27"/>
         <source>Mpbs</source>
         <translation>Mpbs</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="54"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="31"/>
         <source>Kpbs</source>
         <translation>Kpbs</translation>
     </message>
@@ -177,7 +355,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="195"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="509"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="522"/>
         <source>Device Type :</source>
         <translation>设备类型：</translation>
     </message>
@@ -213,112 +391,123 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="357"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="629"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="642"/>
         <source>Encoding Type :</source>
         <translation>编码类型：</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="264"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="432"/>
         <source>Recommend Rate :</source>
         <translation>推荐码率：</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="432"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="224"/>
         <source>+ Add</source>
         <translation>+ 添加</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="482"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="445"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="495"/>
         <source>Setting Parameters :</source>
         <translation>参数设置：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="533"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="546"/>
         <source>Custom BandWidth (Mbps) :</source>
         <translation>自定义带宽（Mbps）：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="557"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="570"/>
         <source>Net Link :</source>
         <translation>网络链路：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="581"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="594"/>
         <source>Select BandWidth :</source>
         <translation>选择带宽：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="605"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="618"/>
         <source>Video Standard :</source>
         <translation>视频制式：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="653"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="666"/>
         <source>Stream Type :</source>
         <translation>码流类型：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="677"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="690"/>
         <source>Stream Count :</source>
         <translation>码流数量：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="97"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="260"/>
         <source>Channel Name</source>
         <translation>通道名称</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="103"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="140"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="266"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="303"/>
         <source>PAL</source>
         <translation>PAL</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="104"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="140"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="267"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="303"/>
         <source>NTSC</source>
         <translation>NTSC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="105"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="127"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
         <source>IPC</source>
         <translation>IPC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="105"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="127"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
         <source>DVR</source>
         <translation>DVR</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="145"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="308"/>
         <source>Main stream</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="146"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="309"/>
         <source>Sub stream</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="421"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="613"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="409"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="601"/>
         <source>The rate field does not hold a whole number of kbps. Enter a rate from 0 to 204800.</source>
         <translation>码率栏中不是以 kbps 为单位的整数。请输入 0 到 204800 之间的码率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="411"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="224"/>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="603"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation>该场景没有此编码类型和分辨率的推荐码率。请输入码率，或选择其他分辨率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="412"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="604"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation>码率栏为空。请先输入以 kbps 为单位的码率，再添加。</translation>
     </message>
@@ -326,46 +515,46 @@
 <context>
     <name>DeviceItemWidget</name>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="69"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="78"/>
         <source>Stream Counts : %1 x %2</source>
         <translation>码流数量：%1 x %2</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="70"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="79"/>
         <source>Stream Counts : %1</source>
         <translation>码流数量：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="83"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="111"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="92"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="146"/>
         <source>Frame Rate : %1</source>
         <translation>帧率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="85"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="110"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="94"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="145"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation>固定码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="112"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="119"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="147"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="154"/>
         <source>Resolution : %1</source>
         <translation>分辨率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="113"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="121"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="148"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="155"/>
         <source>Encode Type : %1</source>
         <translation>编码类型：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="118"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="153"/>
         <source>Variable Rate : %1 kbps</source>
         <translation>可变码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="122"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="156"/>
         <source>Scene Type : %1</source>
         <translation>场景类型：%1</translation>
     </message>
@@ -432,6 +621,19 @@
         <source>   EXCEL</source>
         <translation>   EXCEL</translation>
     </message>
+    <message>
+        <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="40"/>
+        <source>   Site Details...</source>
+        <translation>   站点信息...</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFiles</name>
+    <message>
+        <location filename="../report/ReportFiles.cpp" line="11"/>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>ScenceSelector</name>
@@ -472,6 +674,584 @@
         <location filename="../ui/SectionBar/SectionBar.ui" line="47"/>
         <source>Encoidng</source>
         <translation>编码</translation>
+    </message>
+    <message>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="23"/>
+        <source>Export a report</source>
+        <translation>导出报告</translation>
+    </message>
+</context>
+<context>
+    <name>SiteDetailsDialog</name>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="18"/>
+        <source>Site name :</source>
+        <translation>站点名称：</translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="28"/>
+        <source>Customer :</source>
+        <translation>客户：</translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="38"/>
+        <source>Address :</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="48"/>
+        <source>Planner :</source>
+        <translation>规划人员：</translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="58"/>
+        <source>Notes :</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.cpp" line="13"/>
+        <source>Site Details</source>
+        <translation>站点信息</translation>
+    </message>
+</context>
+<context>
+    <name>SiteDocument</name>
+    <message>
+        <location filename="../site/SiteDocument.cpp" line="45"/>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+</context>
+<context>
+    <name>SiteFile</name>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="61"/>
+        <source>the name is not a text.</source>
+        <translation>名称不是文本。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="63"/>
+        <source>the name is longer than 20 characters.</source>
+        <translation>名称超过 20 个字符。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="66"/>
+        <source>the number must be a whole number of 1 or more.</source>
+        <translation>编号必须是大于等于 1 的整数。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="69"/>
+        <source>the device type must be IPC or DVR.</source>
+        <translation>设备类型必须是 IPC 或 DVR。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="72"/>
+        <source>the channel count must be a whole number from 1 to 512.</source>
+        <translation>通道数必须是 1 到 512 之间的整数。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="75"/>
+        <source>the stream count must be a whole number from 1 to 512.</source>
+        <translation>码流数必须是 1 到 512 之间的整数。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="78"/>
+        <source>the bit rate must be a number of kbps from 0 to 204800.</source>
+        <translation>码率必须是 0 到 204800 之间的 kbps 数值。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="81"/>
+        <source>the rate mode must be fixed or scene.</source>
+        <translation>码率方式必须是 fixed 或 scene。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="89"/>
+        <source>the resolution, frame rate, scene and encoding must be texts.</source>
+        <translation>分辨率、帧率、场景和编码必须是文本。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="91"/>
+        <source>a scene-rated group must name its scene.</source>
+        <translation>按场景定码率的设备组必须指明场景。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="124"/>
+        <source>The file holds no list of groups.</source>
+        <translation>文件中没有设备组列表。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="137"/>
+        <source>the group is not a JSON object.</source>
+        <translation>该设备组不是 JSON 对象。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="139"/>
+        <source>the number %1 is used by an earlier group.</source>
+        <translation>编号 %1 已被前面的设备组使用。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="141"/>
+        <source>Group %1 (&quot;%2&quot;): %3</source>
+        <translation>第 %1 个设备组（“%2”）：%3</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="156"/>
+        <source>The site details are not a JSON object.</source>
+        <translation>站点信息不是 JSON 对象。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="166"/>
+        <source>The site detail &quot;%1&quot; must be a text of at most 2000 characters.</source>
+        <translation>站点信息“%1”必须是不超过 2000 个字符的文本。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="179"/>
+        <source>The retention must be a whole number of days from 1 to 3650.</source>
+        <translation>保留天数必须是 1 到 3650 之间的整数。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="188"/>
+        <source>The recording time must be a whole number of hours from 1 to 24 a day.</source>
+        <translation>每天录像时间必须是 1 到 24 之间的整数小时。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="230"/>
+        <source>The file is not a site file of this program: its &quot;format&quot; is not &quot;kestrow-bandwidth-site&quot;.</source>
+        <translation>该文件不是本程序的站点文件：其 &quot;format&quot; 不是 &quot;kestrow-bandwidth-site&quot;。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="235"/>
+        <source>The file gives no valid site file version.</source>
+        <translation>该文件没有有效的站点文件版本号。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="239"/>
+        <source>The file is a site file of version %1; this program reads version 1 only. Open it with a newer version of the program.</source>
+        <translation>该文件是第 %1 版站点文件；本程序只能读取第 1 版。请用较新版本的程序打开。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="289"/>
+        <source>The file is empty.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="295"/>
+        <source>The file is not a site file: %1 at character %2.</source>
+        <translation>该文件不是站点文件：第 %2 个字符处%1。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="299"/>
+        <source>The file is not a site file: it holds no JSON object.</source>
+        <translation>该文件不是站点文件：其中没有 JSON 对象。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="309"/>
+        <source>The site name must be a text of at most 2000 characters.</source>
+        <translation>站点名称必须是不超过 2000 个字符的文本。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="315"/>
+        <source>The video standard must be PAL or NTSC.</source>
+        <translation>视频制式必须是 PAL 或 NTSC。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="333"/>
+        <source>The file cannot be read: it does not exist.</source>
+        <translation>无法读取文件：文件不存在。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="337"/>
+        <source>The file cannot be read: it is a folder.</source>
+        <translation>无法读取文件：这是一个文件夹。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="341"/>
+        <source>The file cannot be read: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="345"/>
+        <location filename="../data/SiteFile.cpp" line="350"/>
+        <source>The file is larger than 16 MiB; no site file is that large.</source>
+        <translation>文件大于 16 MiB；站点文件不会这么大。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="383"/>
+        <source>The site could not be saved to %1: %2</source>
+        <translation>无法将站点保存到 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>SiteHistory</name>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="22"/>
+        <source>add %1</source>
+        <translation>添加 %1</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="42"/>
+        <source>delete %1</source>
+        <translation>删除 %1</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="62"/>
+        <source>update %1</source>
+        <translation>更新 %1</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="84"/>
+        <source>clear</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="104"/>
+        <source>switch to %1</source>
+        <translation>切换到 %1</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="146"/>
+        <source>change the storage values</source>
+        <translation>更改存储参数</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="173"/>
+        <source>change the site details</source>
+        <translation>更改站点信息</translation>
+    </message>
+</context>
+<context>
+    <name>SiteReport</name>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="82"/>
+        <source>The report cannot be written: %1</source>
+        <translation>无法写入报告：%1</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="97"/>
+        <source>the PDF could not be made.</source>
+        <translation>无法生成 PDF。</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReport.cpp" line="107"/>
+        <source>it is open for reading only.</source>
+        <translation>它以只读方式打开。</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="122"/>
+        <source>Device groups</source>
+        <translation>设备组</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="124"/>
+        <location filename="../report/PdfReportLayout.cpp" line="175"/>
+        <source>The site has no groups.</source>
+        <translation>该站点没有设备组。</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="148"/>
+        <location filename="../report/SiteWorkbook.cpp" line="266"/>
+        <source>Totals</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="149"/>
+        <source>Groups</source>
+        <translation>设备组数</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="163"/>
+        <source>Storage estimate</source>
+        <translation>存储估算</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="173"/>
+        <source>Bandwidth by group</source>
+        <translation>各设备组带宽</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="185"/>
+        <source>The %1 groups of the largest bandwidth, and the other groups together in the hatched bar.</source>
+        <translation>带宽最大的 %1 个设备组，其余设备组合计为斜线条。</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="194"/>
+        <location filename="../report/SiteWorkbook.cpp" line="386"/>
+        <source>Encoding proposal</source>
+        <translation>编码建议</translation>
+    </message>
+    <message>
+        <location filename="../report/PdfReportLayout.cpp" line="369"/>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="19"/>
+        <source>Site bandwidth report</source>
+        <translation>站点带宽报告</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="26"/>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="28"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="30"/>
+        <location filename="../report/ReportTexts.cpp" line="194"/>
+        <source>Device type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="32"/>
+        <location filename="../report/ReportTexts.cpp" line="140"/>
+        <source>Channels</source>
+        <translation>通道数</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="34"/>
+        <source>Streams</source>
+        <translation>码流数</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="36"/>
+        <source>Rate mode</source>
+        <translation>码率方式</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="38"/>
+        <location filename="../report/ReportTexts.cpp" line="251"/>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="40"/>
+        <location filename="../report/ReportTexts.cpp" line="256"/>
+        <source>Frame rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="42"/>
+        <location filename="../report/ReportTexts.cpp" line="226"/>
+        <source>Encoding</source>
+        <translation>编码类型</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="44"/>
+        <location filename="../report/ReportTexts.cpp" line="261"/>
+        <source>Bit rate (kbps)</source>
+        <translation>码率（kbps）</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="48"/>
+        <source>Bandwidth (kbps)</source>
+        <translation>带宽（kbps）</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="68"/>
+        <source>Fixed</source>
+        <translation>固定码率</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="100"/>
+        <source>Other groups (%1)</source>
+        <translation>其他设备组（%1）</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="105"/>
+        <source>Site</source>
+        <translation>站点</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="110"/>
+        <source>Customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="115"/>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="120"/>
+        <source>Planner</source>
+        <translation>规划人员</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="125"/>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="130"/>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="135"/>
+        <source>Prepared with</source>
+        <translation>生成工具</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="145"/>
+        <source>IPC channels</source>
+        <translation>IPC 通道数</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="150"/>
+        <source>DVR channels</source>
+        <translation>DVR 通道数</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="155"/>
+        <source>Bandwidth of the groups</source>
+        <translation>设备组带宽合计</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="160"/>
+        <source>Required link bandwidth</source>
+        <translation>所需链路带宽</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="165"/>
+        <source>The link is planned for 70 % load: the required bandwidth is the groups&apos; bandwidth × 10 ÷ 7, rounded up. As in the calculator&apos;s window, 1 Mbps counts 1024 kbps and 1 Gbps counts 1024 Mbps.</source>
+        <translation>链路按 70% 负载规划：所需带宽为设备组带宽 × 10 ÷ 7，向上取整。与计算器窗口相同，1 Mbps 按 1024 kbps 计，1 Gbps 按 1024 Mbps 计。</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="172"/>
+        <source>Retention (days)</source>
+        <translation>保存天数</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="177"/>
+        <source>Recording (hours a day)</source>
+        <translation>每天录像小时数</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="182"/>
+        <source>Storage needed</source>
+        <translation>所需存储空间</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="187"/>
+        <source>The estimate records one stream per channel at its group&apos;s bit rate: the channels&apos; bit rates × 3600 seconds × hours a day × days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
+        <translation>估算按每个通道录制一路码流、使用其设备组的码率计算：各通道码率 × 3600 秒 × 每天录像小时数 × 保存天数，采用十进制单位（1 GB = 1,000,000,000 字节，1 TB = 1,000 GB）。</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="199"/>
+        <source>Network link</source>
+        <translation>网络链路</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="204"/>
+        <source>Link bandwidth</source>
+        <translation>链路带宽</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="210"/>
+        <source>%1 Mbps (custom)</source>
+        <translation>%1 Mbps（自定义）</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="216"/>
+        <source>Video standard</source>
+        <translation>视频制式</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="231"/>
+        <source>Stream type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="236"/>
+        <source>Main stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="236"/>
+        <source>Sub stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="241"/>
+        <source>Stream count</source>
+        <translation>码流数量</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="246"/>
+        <source>Proposal</source>
+        <translation>建议</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="266"/>
+        <source>Resolution priority</source>
+        <translation>分辨率优先</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="271"/>
+        <source>Frame-rate priority</source>
+        <translation>帧率优先</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="276"/>
+        <source>No setting fits the link.</source>
+        <translation>没有适合此链路的设置。</translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="108"/>
+        <location filename="../report/SiteWorkbook.cpp" line="115"/>
+        <source>the workbook could not be made.</source>
+        <translation>无法生成工作簿。</translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="113"/>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="276"/>
+        <location filename="../report/SiteWorkbook.cpp" line="279"/>
+        <location filename="../report/SiteWorkbook.cpp" line="369"/>
+        <source>%1 (kbps)</source>
+        <translation>%1（kbps）</translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="281"/>
+        <location filename="../report/SiteWorkbook.cpp" line="370"/>
+        <source>%1 (TB)</source>
+        <translation>%1（TB）</translation>
+    </message>
+    <message>
+        <location filename="../report/StagedFile.cpp" line="48"/>
+        <source>no free name for a file beside it.</source>
+        <translation>其所在文件夹中没有可用的文件名。</translation>
+    </message>
+    <message>
+        <location filename="../report/WorkbookReport.cpp" line="12"/>
+        <source>The workbook %1 cannot be written: %2</source>
+        <translation>无法写入工作簿 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>SiteToolBar</name>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="9"/>
+        <source>SiteToolBar</source>
+        <translation>SiteToolBar</translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="25"/>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="13"/>
+        <source>Site</source>
+        <translation>站点</translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="14"/>
+        <source>New, open and save sites</source>
+        <translation>新建、打开和保存站点</translation>
     </message>
 </context>
 <context>

@@ -4,18 +4,18 @@
 <context>
     <name>apt::ToolApplicationHull::ToolApplicationPrivate</name>
     <message>
-        <location filename="../ToolApplicationPrivate.cpp" line="130"/>
-        <location filename="../ToolApplicationPrivate.cpp" line="138"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="139"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="147"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../ToolApplicationPrivate.cpp" line="130"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="139"/>
         <source> is already running.</source>
         <translation>已在运行。</translation>
     </message>
     <message>
-        <location filename="../ToolApplicationPrivate.cpp" line="139"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="148"/>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
         <translation>显示器分辨率低于1024*768，确定要启动程序吗？</translation>
     </message>

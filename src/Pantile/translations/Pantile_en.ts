@@ -4,27 +4,27 @@
 <context>
     <name>aptui::BaseDialog</name>
     <message>
-        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="26"/>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="27"/>
         <source>Minimize</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="27"/>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="28"/>
         <source>Maximize</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="28"/>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="29"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="29"/>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="30"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="30"/>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="31"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -55,12 +55,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="65"/>
+        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="70"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="65"/>
+        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="70"/>
         <source>Maximize</source>
         <translation type="unfinished"></translation>
     </message>

@@ -12,8 +12,10 @@
 #include "ui/UpdateDialog/UpdateDialog.h"
 #include "data/SiteFile.h"
 #include "data/SiteModel.h"
+#include "report/ReportFiles.h"
 #include "site/SiteDocument.h"
 #include "site/SiteHistory.h"
+#include "ui/SiteDetailsDialog/SiteDetailsDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -105,6 +108,10 @@ void BandwidthCalculator::connectParts()
     DeviceAddPage* deviceList = m_capacityCalculation->deviceAddPage();
     connect(m_sectionBar, &SectionBar::signalSwitchNetTab, this, &BandwidthCalculator::switchNetTab);
     connect(m_sectionBar, &SectionBar::signalSwitchEncodingTab, this, &BandwidthCalculator::switchEncodingTab);
+    connect(m_sectionBar, &SectionBar::signalExportScreenshot, this, &BandwidthCalculator::exportScreenshot);
+    connect(m_sectionBar, &SectionBar::signalExportPdf, this, &BandwidthCalculator::exportPdf);
+    connect(m_sectionBar, &SectionBar::signalExportExcel, this, &BandwidthCalculator::exportWorkbook);
+    connect(m_sectionBar, &SectionBar::signalSiteDetails, this, &BandwidthCalculator::editSiteDetails);
     connect(m_deviceEditor, &DeviceEditor::signalAddDevice, deviceList, &DeviceAddPage::onAddDeviceTypeItem);
     connect(deviceList, &DeviceAddPage::signalDeviceDelete, m_deviceEditor, &DeviceEditor::onDeleteChannelGroupNumber);
     connect(m_deviceEditor, &DeviceEditor::signalAppStart, m_capacityCalculation, &CapacityCalculation::showNormalPage);
@@ -164,6 +171,8 @@ QMenu* BandwidthCalculator::createSiteMenu()
     menu->addSeparator();
     addCommand(tr("Save"), QKeySequence::Save, &BandwidthCalculator::saveSite);
     addCommand(tr("Save As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &BandwidthCalculator::saveSiteAs);
+    menu->addSeparator();
+    addCommand(tr("Site Details..."), QKeySequence(), &BandwidthCalculator::editSiteDetails);
     return menu;
 }
 
@@ -354,10 +363,10 @@ void BandwidthCalculator::offerRecovery()
     enableCover();
     const int answer = aptui::WarningDlg::AskMessageChoice(
         tr("Unsaved Work"),
-        tr("The program ended last time without saving the site. A copy of the unsaved work with %n group(s) "
-           "was kept on %1. Restore it?",
-           nullptr, recovery.groups)
-            .arg(QLocale().toString(recovery.written, QLocale::ShortFormat)),
+        tr("The program ended last time without saving the site. A copy of the unsaved work was kept on %1 "
+           "(groups: %2). Restore it?")
+            .arg(QLocale().toString(recovery.written, QLocale::ShortFormat))
+            .arg(recovery.groups),
         {tr("Restore"), tr("Discard")}, this);
     disableCover();
     if (answer == 2) {
@@ -372,6 +381,83 @@ void BandwidthCalculator::offerRecovery()
     }
     if (answer == 1 && isOnBandwidthTab())
         switchNetTab();
+}
+
+void BandwidthCalculator::editSiteDetails()
+{
+    SiteModel* site = m_capacityCalculation->deviceAddPage()->siteModel();
+    SiteDetailsDialog dialog(this);
+    dialog.setSite(site->name(), site->details());
+    setCover(true);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    disableCover();
+    if (accepted)
+        m_capacityCalculation->deviceAddPage()->siteHistory()->setDetails(dialog.name(), dialog.details());
+}
+
+void BandwidthCalculator::exportScreenshot()
+{
+    const QString path = askExportPath(tr("Save Screenshot"), QStringLiteral("png"), tr("PNG pictures (*.png)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    tellExportResult(ReportFiles::writePicture(this, path, error), path, error);
+}
+
+void BandwidthCalculator::exportPdf()
+{
+    writeReport(tr("Save PDF Report"), QStringLiteral("pdf"), tr("PDF documents (*.pdf)"), &ReportFiles::writePdf);
+}
+
+void BandwidthCalculator::exportWorkbook()
+{
+    writeReport(tr("Save Excel Workbook"), QStringLiteral("xlsx"), tr("Excel workbooks (*.xlsx)"),
+                &ReportFiles::writeWorkbook);
+}
+
+// A report that takes longer than half a second shows its progress and can be
+// cancelled; a cancelled report leaves nothing behind and says nothing.
+void BandwidthCalculator::writeReport(const QString& title, const QString& suffix, const QString& filter,
+                                      bool (*write)(const SiteReport&, const QString&, const ReportProgress&, QString&))
+{
+    const QString path = askExportPath(title, suffix, filter);
+    if (path.isEmpty())
+        return;
+    const SiteReport report = makeSiteReport(m_capacityCalculation->deviceAddPage()->siteModel()->site(),
+                                             m_document->displayName());
+    QProgressDialog progress(tr("Writing %1").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 1, this);
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const ReportProgress showProgress = [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    };
+    QString error;
+    const bool written = write(report, path, showProgress, error);
+    progress.reset();
+    if (written || !error.isEmpty())
+        tellExportResult(written, path, error);
+}
+
+QString BandwidthCalculator::askExportPath(const QString& title, const QString& suffix, const QString& filter)
+{
+    QString name = m_document->displayName();
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    QString path = QFileDialog::getSaveFileName(this, title, QDir::home().filePath(name + QLatin1Char('.') + suffix),
+                                                filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
+        path += QLatin1Char('.') + suffix;
+    return path;
+}
+
+void BandwidthCalculator::tellExportResult(bool written, const QString& path, const QString& error)
+{
+    enableCover();
+    aptui::WarningDlg::ShowMessageInfo(
+        tr("Export"), written ? tr("Saved to %1.").arg(QDir::toNativeSeparators(path)) : error, this);
+    disableCover();
 }
 
 void BandwidthCalculator::dragEnterEvent(QDragEnterEvent* event)

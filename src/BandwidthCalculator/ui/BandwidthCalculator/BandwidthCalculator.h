@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Pantile/widgets/ToolMainWindow/ToolMainWindow.h"
+#include "report/SiteReport.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -49,6 +50,10 @@ public slots:
     bool saveSiteAs();
     // Offers to restore the unsaved work an earlier run left behind.
     void offerRecovery();
+    void editSiteDetails();
+    void exportScreenshot();
+    void exportPdf();
+    void exportWorkbook();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,6 +75,10 @@ private:
     bool openSiteFile(const QString& path);
     void openQueuedSiteFiles();
     void bringToFront();
+    QString askExportPath(const QString& title, const QString& suffix, const QString& filter);
+    void tellExportResult(bool written, const QString& path, const QString& error);
+    void writeReport(const QString& title, const QString& suffix, const QString& filter,
+                     bool (*write)(const SiteReport&, const QString&, const ReportProgress&, QString&));
     bool isOnBandwidthTab() const;
 
     QHBoxLayout* m_contentLayout;

@@ -51,8 +51,10 @@ DeviceItemWidget::DeviceItemWidget(QWidget* parent, const StructDeviceItem& item
                           ui->m_labelDeviceResolution, ui->m_labelEncodeType, ui->m_labelScenceName})
         label->setTextFormat(Qt::PlainText);
     connect(ui->m_btnDelete, &QToolButton::clicked, this, &DeviceItemWidget::OnDeleteButtonClicked);
-    // A click selects the card, so that Enter can open it in the editor.
+    // A click selects the card, so that Enter can open it in the editor; the
+    // skin paints a selected and an edited card in their own shades.
     setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_StyledBackground);
     setDeviceItem(item);
     setDetailWidths(kWideLabelWidth, kWideLabelWidth, kWideLabelWidth, kShortLabelWidth, kShortLabelWidth);
 }

@@ -14,12 +14,12 @@ ExportMenuAction::ExportMenuAction(QObject* parent)
     connect(ui->btnExportScreentShot, &QPushButton::clicked, this, &ExportMenuAction::onExportRequest);
     connect(ui->btnExportPdf, &QPushButton::clicked, this, &ExportMenuAction::onExportRequest);
     connect(ui->btnExportExcel, &QPushButton::clicked, this, &ExportMenuAction::onExportRequest);
+    connect(ui->btnSiteDetails, &QPushButton::clicked, this, &ExportMenuAction::signalSiteDetails);
     // The skin addresses the panel by this name.
     m_panel->setObjectName(QStringLiteral("ExportMenuAction_ID_FX_CANNOT_BE_MULTI"));
     // The action owns its default widget from here on.
     setDefaultWidget(m_panel);
     qRegisterMetaType<ExportMenuAction::ExportType>("ExportMenuAction::ExportType");
-    ui->btnExportScreentShot->hide();
 }
 
 ExportMenuAction::~ExportMenuAction()

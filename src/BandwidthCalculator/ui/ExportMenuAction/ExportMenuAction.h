@@ -9,7 +9,7 @@ class ExportMenuAction;
 }
 
 // The panel of the section bar's export menu: one button per export kind,
-// reported as an ExportType. The Screenshot choice is hidden.
+// reported as an ExportType, and one for the site details the reports show.
 class ExportMenuAction : public QWidgetAction
 {
     Q_OBJECT
@@ -27,6 +27,7 @@ public:
 
 signals:
     void signalExport(ExportMenuAction::ExportType type);
+    void signalSiteDetails();
 
 private slots:
     void onExportRequest();

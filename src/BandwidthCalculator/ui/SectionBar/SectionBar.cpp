@@ -20,13 +20,16 @@ SectionBar::SectionBar(QWidget* parent)
     m_exportMenu->setAttribute(Qt::WA_TranslucentBackground);
     m_exportMenu->setFocusPolicy(Qt::NoFocus);
 
-    ui->btnExport->hide();
-    ui->line_2->hide();
+    ui->btnExport->setToolTip(tr("Export a report"));
 
     connect(ui->encodingBtn, &QToolButton::clicked, this, &SectionBar::switchEncodingTab);
     connect(ui->bandwidthBtn, &QToolButton::clicked, this, &SectionBar::switchNetTab);
     connect(ui->btnExport, &QToolButton::clicked, this, &SectionBar::onPopupExport);
     connect(m_exportAction, &ExportMenuAction::signalExport, this, &SectionBar::onExport);
+    connect(m_exportAction, &ExportMenuAction::signalSiteDetails, this, [this] {
+        m_exportMenu->close();
+        emit signalSiteDetails();
+    });
 
     switchNetTab();
 }
@@ -70,4 +73,6 @@ void SectionBar::onExport(ExportMenuAction::ExportType type)
         emit signalExportPdf();
     else if (type == ExportMenuAction::EXCEL)
         emit signalExportExcel();
+    else if (type == ExportMenuAction::Screenshot)
+        emit signalExportScreenshot();
 }

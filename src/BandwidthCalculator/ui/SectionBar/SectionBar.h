@@ -27,6 +27,8 @@ signals:
     void signalSwitchEncodingTab();
     void signalExportPdf();
     void signalExportExcel();
+    void signalExportScreenshot();
+    void signalSiteDetails();
 
 private slots:
     void switchNetTab();

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "data/DeviceRecords.h"
+#include "data/SiteModel.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// The columns of a report's group table, in the order both reports show them.
+enum class GroupColumn {
+    Number,
+    Name,
+    DeviceType,
+    Channels,
+    Streams,
+    RateMode,
+    Resolution,
+    FrameRate,
+    Encoding,
+    BitRate,
+    Bandwidth
+};
+constexpr int kGroupColumnCount = static_cast<int>(GroupColumn::Bandwidth) + 1;
+
+// The words and figures the PDF report and the workbook share, so that both
+// read alike. Texts are translated in the context "SiteReport" by whichever
+// translators are installed.
+class ReportTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SiteReport)
+
+public:
+    static QString reportTitle();
+    static QString groupColumnHeading(GroupColumn column);
+    static bool isNumberColumn(GroupColumn column);
+    // "Fixed" for a rate from the bit-rate tables, else the scene's name.
+    static QString rateMode(const StructDeviceItem& group);
+    // The rate of one stream as its card shows it.
+    static QString bitRate(double kbps);
+    // A kbps figure with thousands separators and at most two decimals.
+    static QString kbps(double kbps);
+    // A count with thousands separators.
+    static QString count(qint64 value);
+    static QString dateTime(const QDateTime& date);
+    static QString program(const QString& name, const QString& version);
+    static QString otherGroups(int count);
+
+    static QString siteName();
+    static QString customer();
+    static QString address();
+    static QString planner();
+    static QString notes();
+    static QString date();
+    static QString preparedWith();
+
+    static QString channels();
+    static QString ipcChannels();
+    static QString dvrChannels();
+    static QString groupsBandwidth();
+    static QString requiredBandwidth();
+    static QString loadExplanation();
+
+    static QString retentionDays();
+    static QString recordingHours();
+    static QString storageNeeded();
+    static QString storageExplanation();
+
+    static QString deviceType();
+    static QString link();
+    static QString linkBandwidth();
+    static QString linkBandwidthOf(const EncodingSettings& settings);
+    static QString videoStandard();
+    static QString videoStandardName(VideoStandard standard);
+    static QString encoding();
+    static QString streamType();
+    static QString streamTypeName(int streamType);
+    static QString streamCount();
+    static QString proposal();
+    static QString resolution();
+    static QString frameRate();
+    static QString bitRateKbps();
+    static QString resolutionPriority();
+    static QString frameRatePriority();
+    static QString noSettingFits();
+};

@@ -1,0 +1,467 @@
+#include "report/SiteWorkbook.h"
+
+#include "data/SiteModel.h"
+#include "data/SiteTotals.h"
+#include "report/ReportTexts.h"
+
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Columns of the groups' sheet; the totals stand beside the groups, right of
+// a blank column, so that rows added below the groups meet nothing.
+constexpr int kNumberColumn = static_cast<int>(GroupColumn::Number);
+constexpr int kNameColumn = static_cast<int>(GroupColumn::Name);
+constexpr int kDeviceTypeColumn = static_cast<int>(GroupColumn::DeviceType);
+constexpr int kChannelsColumn = static_cast<int>(GroupColumn::Channels);
+constexpr int kStreamsColumn = static_cast<int>(GroupColumn::Streams);
+constexpr int kRateModeColumn = static_cast<int>(GroupColumn::RateMode);
+constexpr int kResolutionColumn = static_cast<int>(GroupColumn::Resolution);
+constexpr int kFrameRateColumn = static_cast<int>(GroupColumn::FrameRate);
+constexpr int kEncodingColumn = static_cast<int>(GroupColumn::Encoding);
+constexpr int kBitRateColumn = static_cast<int>(GroupColumn::BitRate);
+constexpr int kBandwidthColumn = static_cast<int>(GroupColumn::Bandwidth);
+constexpr int kTotalsLabelColumn = kGroupColumnCount + 1;
+constexpr int kTotalsValueColumn = kTotalsLabelColumn + 1;
+
+// Rows of the totals beside the groups.
+constexpr int kChannelsRow = 1;
+constexpr int kIpcRow = 2;
+constexpr int kDvrRow = 3;
+constexpr int kGroupsKbpsRow = 4;
+constexpr int kRequiredRow = 5;
+constexpr int kRetentionRow = 7;
+constexpr int kHoursRow = 8;
+constexpr int kStorageRow = 9;
+constexpr int kLoadNoteRow = 11;
+constexpr int kStorageNoteRow = 12;
+
+constexpr double kBytesPerTerabyte = 1e12;
+// Excel's limit for the text of a cell.
+constexpr int kLongestCellText = 32767;
+constexpr double kNarrowestColumn = 6.0;
+constexpr double kWidestColumn = 60.0;
+constexpr double kRowHeight = 15.0;
+constexpr lxw_color_t kHeadColour = 0xE6E9ED;
+constexpr lxw_color_t kQuietColour = 0x5A646E;
+// Paper size 9 is A4.
+constexpr uint8_t kA4 = 9;
+
+char columnLetter(int column)
+{
+    return static_cast<char>('A' + column);
+}
+
+QString cellName(int row, int column)
+{
+    return QLatin1Char(columnLetter(column)) + QString::number(row + 1);
+}
+
+// Characters as spreadsheets measure column widths: a Chinese character
+// takes two.
+int displayWidth(const QString& text)
+{
+    int width = 0;
+    for (const QChar character : text) {
+        const ushort code = character.unicode();
+        const bool wide = character.script() == QChar::Script_Han || (code >= 0x3000 && code <= 0x303F)
+            || (code >= 0xFF00 && code <= 0xFF60);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
+QByteArray cellText(const QString& text)
+{
+    return text.left(kLongestCellText).toUtf8();
+}
+
+bool isWhole(double value)
+{
+    return std::floor(value) == value;
+}
+
+} // namespace
+
+SiteWorkbook::SiteWorkbook(const SiteReport& report)
+    : m_report(report)
+    , m_columnWidths(kGroupColumnCount, 0)
+{
+}
+
+SiteWorkbook::~SiteWorkbook()
+{
+    if (m_workbook)
+        lxw_workbook_free(m_workbook);
+}
+
+SiteWorkbook::Result SiteWorkbook::write(const QString& path, const ReportProgress& progress, QString& error)
+{
+    lxw_workbook_options options {};
+    m_workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+    if (!m_workbook) {
+        error = tr("the workbook could not be made.");
+        return Result::Failed;
+    }
+    addFormats();
+    m_site = workbook_add_worksheet(m_workbook, cellText(ReportTexts::siteName()).constData());
+    m_details = workbook_add_worksheet(m_workbook, cellText(tr("Details")).constData());
+    if (!m_site || !m_details) {
+        error = tr("the workbook could not be made.");
+        return Result::Failed;
+    }
+
+    const int groups = m_report.site.groups.size();
+    const int steps = groups + 1;
+    auto goOn = [&progress, steps](int done) { return !progress || progress(done, steps); };
+    if (!goOn(0))
+        return Result::Cancelled;
+    writeGroupHead();
+    for (int index = 0; index < groups; ++index) {
+        writeGroup(index);
+        if (!goOn(index + 1))
+            return Result::Cancelled;
+    }
+    writeTotals();
+    sizeGroupColumns();
+    writeDetails();
+    if (m_firstError != LXW_NO_ERROR) {
+        error = QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(m_firstError)));
+        return Result::Failed;
+    }
+
+    const QByteArray title = cellText(m_report.siteName);
+    lxw_doc_properties properties {};
+    properties.title = const_cast<char*>(title.constData());
+    workbook_set_properties(m_workbook, &properties);
+    const lxw_error closed = workbook_close(m_workbook);
+    m_workbook = nullptr;
+    if (closed != LXW_NO_ERROR) {
+        error = QString::fromUtf8(lxw_strerror(closed));
+        return Result::Failed;
+    }
+    if (!goOn(steps))
+        return Result::Cancelled;
+    return Result::Written;
+}
+
+void SiteWorkbook::addFormats()
+{
+    m_formats.head = workbook_add_format(m_workbook);
+    format_set_bold(m_formats.head);
+    format_set_bg_color(m_formats.head, kHeadColour);
+    format_set_bottom(m_formats.head, LXW_BORDER_THIN);
+    format_set_text_wrap(m_formats.head);
+    format_set_align(m_formats.head, LXW_ALIGN_VERTICAL_BOTTOM);
+
+    m_formats.title = workbook_add_format(m_workbook);
+    format_set_bold(m_formats.title);
+    format_set_font_size(m_formats.title, 14);
+
+    m_formats.label = workbook_add_format(m_workbook);
+    format_set_font_color(m_formats.label, kQuietColour);
+    format_set_align(m_formats.label, LXW_ALIGN_VERTICAL_TOP);
+
+    m_formats.text = workbook_add_format(m_workbook);
+    format_set_align(m_formats.text, LXW_ALIGN_LEFT);
+    format_set_align(m_formats.text, LXW_ALIGN_VERTICAL_TOP);
+
+    m_formats.wrapped = workbook_add_format(m_workbook);
+    format_set_text_wrap(m_formats.wrapped);
+    format_set_align(m_formats.wrapped, LXW_ALIGN_VERTICAL_TOP);
+
+    m_formats.whole = workbook_add_format(m_workbook);
+    format_set_num_format(m_formats.whole, "#,##0");
+
+    m_formats.kbps = workbook_add_format(m_workbook);
+    format_set_num_format(m_formats.kbps, "#,##0");
+
+    m_formats.fractionalKbps = workbook_add_format(m_workbook);
+    format_set_num_format(m_formats.fractionalKbps, "#,##0.0###");
+
+    m_formats.terabytes = workbook_add_format(m_workbook);
+    format_set_num_format(m_formats.terabytes, "#,##0.00");
+    format_set_bold(m_formats.terabytes);
+
+    m_formats.date = workbook_add_format(m_workbook);
+    format_set_num_format(m_formats.date, "yyyy-mm-dd hh:mm");
+    format_set_align(m_formats.date, LXW_ALIGN_LEFT);
+
+    m_formats.note = workbook_add_format(m_workbook);
+    format_set_font_color(m_formats.note, kQuietColour);
+    format_set_italic(m_formats.note);
+}
+
+lxw_format* SiteWorkbook::kbpsFormat(double kbps) const
+{
+    return isWhole(kbps) ? m_formats.kbps : m_formats.fractionalKbps;
+}
+
+void SiteWorkbook::writeGroupHead()
+{
+    for (int column = 0; column < kGroupColumnCount; ++column) {
+        const QString heading = ReportTexts::groupColumnHeading(static_cast<GroupColumn>(column));
+        writeText(m_site, 0, column, heading, m_formats.head);
+        // Bold headings take a little more room than plain text.
+        m_columnWidths[column] = std::max(m_columnWidths[column], displayWidth(heading) + 1);
+    }
+    worksheet_freeze_panes(m_site, 1, 0);
+    worksheet_repeat_rows(m_site, 0, 0);
+    worksheet_set_landscape(m_site);
+    worksheet_set_paper(m_site, kA4);
+    worksheet_fit_to_pages(m_site, 1, 0);
+}
+
+void SiteWorkbook::writeGroup(int index)
+{
+    const StructDeviceItem& group = m_report.site.groups.at(index);
+    const int row = index + 1;
+    writeNumber(m_site, row, kNumberColumn, group.channelGroupNumber, nullptr);
+    fits(kNumberColumn, QString::number(group.channelGroupNumber));
+    writeText(m_site, row, kNameColumn, groupUserName(group), nullptr);
+    writeText(m_site, row, kDeviceTypeColumn, group.deviceType, nullptr);
+    writeNumber(m_site, row, kChannelsColumn, group.channelCount, nullptr);
+    writeNumber(m_site, row, kStreamsColumn, group.streamCount, nullptr);
+    writeText(m_site, row, kRateModeColumn, ReportTexts::rateMode(group), nullptr);
+    writeText(m_site, row, kResolutionColumn, group.resolution, nullptr);
+    bool frameRateIsNumber = false;
+    const double frameRate = group.frameRate.toDouble(&frameRateIsNumber);
+    if (frameRateIsNumber)
+        writeNumber(m_site, row, kFrameRateColumn, frameRate, nullptr);
+    else if (!group.frameRate.isEmpty())
+        writeText(m_site, row, kFrameRateColumn, group.frameRate, nullptr);
+    writeText(m_site, row, kEncodingColumn, group.encodingType, nullptr);
+    writeNumber(m_site, row, kBitRateColumn, group.bitRate, kbpsFormat(group.bitRate));
+    fits(kBitRateColumn, ReportTexts::kbps(group.bitRate));
+
+    const double bandwidth = groupBandwidth(group);
+    const QString formula = QStringLiteral("=%1*%2*%3")
+                                .arg(cellName(row, kChannelsColumn), cellName(row, kStreamsColumn),
+                                     cellName(row, kBitRateColumn));
+    writeFormula(m_site, row, kBandwidthColumn, formula, bandwidth, kbpsFormat(bandwidth));
+    fits(kBandwidthColumn, ReportTexts::kbps(bandwidth));
+}
+
+// The rows of the groups; an empty site still gets a range, of one empty row,
+// so that its totals are formulas that follow rows added there.
+QString SiteWorkbook::groupRange(char column) const
+{
+    const int lastRow = std::max(1, static_cast<int>(m_report.site.groups.size())) + 1;
+    return QStringLiteral("%1%2:%1%3").arg(QLatin1Char(column)).arg(2).arg(lastRow);
+}
+
+void SiteWorkbook::writeTotals()
+{
+    const SiteTotals& totals = m_report.totals;
+    const StorageSettings& storage = m_report.site.storage;
+    const QString channels = groupRange(columnLetter(kChannelsColumn));
+    const QString types = groupRange(columnLetter(kDeviceTypeColumn));
+    auto valueCell = [](int row) { return cellName(row, kTotalsValueColumn); };
+
+    writeText(m_site, 0, kTotalsLabelColumn, tr("Totals"), m_formats.head);
+    writeText(m_site, 0, kTotalsValueColumn, QString(), m_formats.head);
+
+    const QVector<std::tuple<int, QString, QString, double, lxw_format*>> rows {
+        {kChannelsRow, ReportTexts::channels(), QStringLiteral("=SUM(%1)").arg(channels), double(totals.channels),
+         m_formats.whole},
+        {kIpcRow, ReportTexts::ipcChannels(), QStringLiteral("=SUMIF(%1,\"IPC\",%2)").arg(types, channels),
+         double(totals.ipcChannels), m_formats.whole},
+        {kDvrRow, ReportTexts::dvrChannels(), QStringLiteral("=SUMIF(%1,\"DVR\",%2)").arg(types, channels),
+         double(totals.dvrChannels), m_formats.whole},
+        {kGroupsKbpsRow, tr("%1 (kbps)").arg(ReportTexts::groupsBandwidth()),
+         QStringLiteral("=SUM(%1)").arg(groupRange(columnLetter(kBandwidthColumn))), totals.groupsKbps,
+         kbpsFormat(totals.groupsKbps)},
+        {kRequiredRow, tr("%1 (kbps)").arg(ReportTexts::requiredBandwidth()),
+         QStringLiteral("=ROUNDUP(%1*10/7,0)").arg(valueCell(kGroupsKbpsRow)), totals.requiredKbps, m_formats.kbps},
+        {kStorageRow, tr("%1 (TB)").arg(ReportTexts::storageNeeded()),
+         QStringLiteral("=SUMPRODUCT(%1,%2)*1000/8*3600*%3*%4/10^12")
+             .arg(channels, groupRange(columnLetter(kBitRateColumn)), valueCell(kHoursRow), valueCell(kRetentionRow)),
+         m_report.storage.bytes / kBytesPerTerabyte, m_formats.terabytes},
+    };
+    int labelWidth = 0;
+    for (const auto& [row, label, formula, result, format] : rows) {
+        writeText(m_site, row, kTotalsLabelColumn, label, m_formats.label);
+        writeFormula(m_site, row, kTotalsValueColumn, formula, result, format);
+        labelWidth = std::max(labelWidth, displayWidth(label));
+    }
+    for (const auto& [row, label, amount] : {std::make_tuple(kRetentionRow, ReportTexts::retentionDays(), storage.retentionDays),
+                                             std::make_tuple(kHoursRow, ReportTexts::recordingHours(),
+                                                             storage.recordingHoursPerDay)}) {
+        writeText(m_site, row, kTotalsLabelColumn, label, m_formats.label);
+        writeNumber(m_site, row, kTotalsValueColumn, amount, m_formats.whole);
+        labelWidth = std::max(labelWidth, displayWidth(label));
+    }
+    writeText(m_site, kLoadNoteRow, kTotalsLabelColumn, ReportTexts::loadExplanation(), m_formats.note);
+    writeText(m_site, kStorageNoteRow, kTotalsLabelColumn, ReportTexts::storageExplanation(), m_formats.note);
+    worksheet_set_column(m_site, kTotalsLabelColumn, kTotalsLabelColumn, std::min(kWidestColumn, labelWidth + 2.0), nullptr);
+    worksheet_set_column(m_site, kTotalsValueColumn, kTotalsValueColumn, 16.0, nullptr);
+}
+
+void SiteWorkbook::sizeGroupColumns()
+{
+    for (int column = 0; column < kGroupColumnCount; ++column) {
+        const double width = std::clamp(m_columnWidths[column] + 2.0, kNarrowestColumn, kWidestColumn);
+        worksheet_set_column(m_site, column, column, width, nullptr);
+    }
+}
+
+QString SiteWorkbook::siteCell(int totalsRow) const
+{
+    QString sheet = ReportTexts::siteName();
+    sheet.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QStringLiteral("='%1'!%2").arg(sheet, cellName(totalsRow, kTotalsValueColumn));
+}
+
+void SiteWorkbook::writeDetails()
+{
+    writeText(m_details, 0, 0, ReportTexts::reportTitle(), m_formats.title);
+    int row = writeDetailsFacts(2);
+    row = writeDetailsTotals(row + 1);
+    row = writeEncoding(row + 1);
+    writeProposals(row + 1);
+    worksheet_set_paper(m_details, kA4);
+}
+
+int SiteWorkbook::writeDetailsFacts(int row)
+{
+    const SiteDetails& details = m_report.site.details;
+    const QVector<QPair<QString, QString>> facts {{ReportTexts::siteName(), m_report.siteName},
+                                                  {ReportTexts::customer(), details.customer},
+                                                  {ReportTexts::address(), details.address},
+                                                  {ReportTexts::planner(), details.planner},
+                                                  {ReportTexts::notes(), details.notes}};
+    int valueWidth = 0;
+    for (const auto& fact : facts) {
+        writeText(m_details, row, 0, fact.first, m_formats.label);
+        writeText(m_details, row, 1, fact.second, m_formats.wrapped);
+        const QStringList lines = fact.second.split(QLatin1Char('\n'));
+        for (const QString& line : lines)
+            valueWidth = std::max(valueWidth, displayWidth(line));
+        if (lines.size() > 1)
+            worksheet_set_row(m_details, row, kRowHeight * std::min(lines.size(), 40), nullptr);
+        ++row;
+    }
+    writeText(m_details, row, 0, ReportTexts::date(), m_formats.label);
+    const QDate date = m_report.date.date();
+    const QTime time = m_report.date.time();
+    lxw_datetime when {date.year(), date.month(), date.day(), time.hour(), time.minute(), double(time.second())};
+    if (m_report.date.isValid())
+        check(worksheet_write_datetime(m_details, row, 1, &when, m_formats.date));
+    ++row;
+    writeText(m_details, row, 0, ReportTexts::preparedWith(), m_formats.label);
+    writeText(m_details, row, 1, ReportTexts::program(m_report.programName, m_report.programVersion), m_formats.text);
+    worksheet_set_column(m_details, 1, 1, std::clamp(valueWidth + 2.0, 30.0, kWidestColumn), nullptr);
+    return row + 1;
+}
+
+int SiteWorkbook::writeDetailsTotals(int row)
+{
+    const SiteTotals& totals = m_report.totals;
+    const QVector<std::tuple<QString, int, double, lxw_format*>> figures {
+        {ReportTexts::channels(), kChannelsRow, double(totals.channels), m_formats.whole},
+        {ReportTexts::ipcChannels(), kIpcRow, double(totals.ipcChannels), m_formats.whole},
+        {ReportTexts::dvrChannels(), kDvrRow, double(totals.dvrChannels), m_formats.whole},
+        {tr("%1 (kbps)").arg(ReportTexts::requiredBandwidth()), kRequiredRow, totals.requiredKbps, m_formats.kbps},
+        {tr("%1 (TB)").arg(ReportTexts::storageNeeded()), kStorageRow, m_report.storage.bytes / kBytesPerTerabyte,
+         m_formats.terabytes}};
+    int labelWidth = 0;
+    for (const auto& [label, totalsRow, result, format] : figures) {
+        writeText(m_details, row, 0, label, m_formats.label);
+        writeFormula(m_details, row, 1, siteCell(totalsRow), result, format);
+        labelWidth = std::max(labelWidth, displayWidth(label));
+        ++row;
+    }
+    worksheet_set_column(m_details, 0, 0, std::clamp(labelWidth + 2.0, 22.0, kWidestColumn), nullptr);
+    return row;
+}
+
+int SiteWorkbook::writeEncoding(int row)
+{
+    const EncodingSettings& settings = m_report.site.encoding;
+    writeText(m_details, row++, 0, tr("Encoding proposal"), m_formats.title);
+    const QVector<QPair<QString, QString>> facts {
+        {ReportTexts::deviceType(), settings.deviceType},
+        {ReportTexts::link(), settings.customMbps ? QString() : settings.link},
+        {ReportTexts::linkBandwidth(), ReportTexts::linkBandwidthOf(settings)},
+        {ReportTexts::videoStandard(), ReportTexts::videoStandardName(settings.videoStandard)},
+        {ReportTexts::encoding(), settings.encoding},
+        {ReportTexts::streamType(), ReportTexts::streamTypeName(settings.streamType)}};
+    for (const auto& fact : facts) {
+        writeText(m_details, row, 0, fact.first, m_formats.label);
+        writeText(m_details, row, 1, fact.second, m_formats.text);
+        ++row;
+    }
+    writeText(m_details, row, 0, ReportTexts::streamCount(), m_formats.label);
+    writeNumber(m_details, row, 1, settings.streamCount, m_formats.whole);
+    return row + 1;
+}
+
+int SiteWorkbook::writeProposals(int row)
+{
+    const QStringList headings {ReportTexts::proposal(), ReportTexts::resolution(), ReportTexts::frameRate(),
+                                ReportTexts::bitRateKbps()};
+    for (int column = 0; column < headings.size(); ++column)
+        writeText(m_details, row, column, headings.at(column), m_formats.head);
+    ++row;
+    const QVector<QPair<QString, EncodingProposal>> proposals {
+        {ReportTexts::resolutionPriority(), m_report.proposals.resolutionPriority},
+        {ReportTexts::frameRatePriority(), m_report.proposals.frameRatePriority}};
+    for (const auto& [name, proposal] : proposals) {
+        writeText(m_details, row, 0, name, m_formats.text);
+        if (proposal.found) {
+            writeText(m_details, row, 1, proposal.resolution, m_formats.text);
+            bool frameRateIsNumber = false;
+            const double frameRate = proposal.frameRate.toDouble(&frameRateIsNumber);
+            if (frameRateIsNumber)
+                writeNumber(m_details, row, 2, frameRate, nullptr);
+            else
+                writeText(m_details, row, 2, proposal.frameRate, m_formats.text);
+            writeNumber(m_details, row, 3, proposal.bitRate.toDouble(), m_formats.kbps);
+        } else {
+            writeText(m_details, row, 1, ReportTexts::noSettingFits(), m_formats.note);
+        }
+        ++row;
+    }
+    worksheet_set_column(m_details, 2, 3, 16.0, nullptr);
+    return row;
+}
+
+void SiteWorkbook::writeText(lxw_worksheet* sheet, int row, int column, const QString& text, lxw_format* format)
+{
+    if (sheet == m_site && column < kGroupColumnCount)
+        fits(column, text);
+    if (text.isEmpty()) {
+        check(worksheet_write_blank(sheet, row, column, format));
+        return;
+    }
+    check(worksheet_write_string(sheet, row, column, cellText(text).constData(), format));
+}
+
+void SiteWorkbook::writeNumber(lxw_worksheet* sheet, int row, int column, double value, lxw_format* format)
+{
+    if (sheet == m_site && column < kGroupColumnCount)
+        fits(column, QString::number(value, 'g', 10));
+    check(worksheet_write_number(sheet, row, column, value, format));
+}
+
+void SiteWorkbook::writeFormula(lxw_worksheet* sheet, int row, int column, const QString& formula, double value,
+                                lxw_format* format)
+{
+    check(worksheet_write_formula_num(sheet, row, column, formula.toUtf8().constData(), format, value));
+}
+
+void SiteWorkbook::fits(int column, const QString& text)
+{
+    m_columnWidths[column] = std::max(m_columnWidths[column], displayWidth(text));
+}
+
+void SiteWorkbook::check(int result)
+{
+    if (m_firstError == LXW_NO_ERROR && result != LXW_NO_ERROR)
+        m_firstError = result;
+}

@@ -1,0 +1,686 @@
+#include "data/SiteModel.h"
+#include "data/SiteTotals.h"
+#include "report/SiteReport.h"
+
+#include "Pantile/core/TargetPath.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+// The PDF report and the workbook of a site as their readers see them: the
+// PDF's text layer and fonts through poppler, the workbook through openpyxl.
+class TestSiteReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void pdfTextHoldsTheReport_data();
+    void pdfTextHoldsTheReport();
+    void pdfPagesAreNumberedAndRepeatTheTableHead_data();
+    void pdfPagesAreNumberedAndRepeatTheTableHead();
+    void pdfEmbedsItsFonts_data();
+    void pdfEmbedsItsFonts();
+    void chartNamesTheLargestGroupsAndTheRest();
+    void pdfProgressCountsUpToItsTotal();
+    void cancelledPdfWritesNothing_data();
+    void cancelledPdfWritesNothing();
+    void pdfThatCannotBeWrittenSaysWhy_data();
+    void pdfThatCannotBeWrittenSaysWhy();
+
+    void workbookHoldsTheGroupsAndFormulas_data();
+    void workbookHoldsTheGroupsAndFormulas();
+    void workbookDetailsSheet_data();
+    void workbookDetailsSheet();
+    void workbookReplacesAnExistingFile();
+    void workbookProgressCountsUpToItsTotal();
+    void cancelledWorkbookLeavesTheFolderAsItWas_data();
+    void cancelledWorkbookLeavesTheFolderAsItWas();
+    void failedWorkbookLeavesTheFolderAsItWas_data();
+    void failedWorkbookLeavesTheFolderAsItWas();
+
+private:
+    void useChinese(bool chinese);
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+namespace {
+
+const QDateTime kReportDate(QDate(2024, 3, 5), QTime(14, 7));
+constexpr int kLargeSite = 1000;
+
+StructDeviceItem group(int number, const QString& name, const QString& type, int channels, int streams, double rate,
+                       const QString& scene = QString())
+{
+    StructDeviceItem item;
+    item.deviceType = type;
+    item.channelName = groupChannelName(name, number);
+    item.scenceName = scene;
+    item.encodingType = scene.isEmpty() ? QStringLiteral("H.264") : QStringLiteral("H.265");
+    item.streamCount = streams;
+    item.channelCount = channels;
+    item.resolution = scene.isEmpty() ? QStringLiteral("1080P(1920x1080)") : QStringLiteral("4MP(2560x1440)");
+    item.frameRate = scene.isEmpty() ? QStringLiteral("25") : QString();
+    item.bitRate = rate;
+    item.channelGroupNumber = number;
+    return item;
+}
+
+QVector<StructDeviceItem> mixedGroups()
+{
+    return {group(1, QStringLiteral("Gate"), QStringLiteral("IPC"), 7, 2, 3993),
+            group(2, QStringLiteral("Lobby"), QStringLiteral("IPC"), 5, 1, 1856, QStringLiteral("Corridor")),
+            group(4, QStringLiteral("Yard"), QStringLiteral("DVR"), 16, 1, 1024),
+            group(3, QStringLiteral("Archive"), QStringLiteral("DVR"), 8, 2, 512, QStringLiteral("Office")),
+            group(5, QStringLiteral("Dock"), QStringLiteral("IPC"), 3, 1, 2048.5)};
+}
+
+QVector<StructDeviceItem> numberedGroups(int count)
+{
+    QVector<StructDeviceItem> groups;
+    for (int number = 1; number <= count; ++number) {
+        const bool dvr = number % 3 == 0;
+        groups.append(group(number, QStringLiteral("Cam%1").arg(number, 4, 10, QLatin1Char('0')),
+                            dvr ? QStringLiteral("DVR") : QStringLiteral("IPC"), 1 + number % 8, 1 + number % 2,
+                            512 + number, number % 4 == 1 ? QStringLiteral("Corridor") : QString()));
+    }
+    return groups;
+}
+
+QVector<StructDeviceItem> groupsNamed(const QString& kind)
+{
+    if (kind == QLatin1String("one group"))
+        return {group(1, QStringLiteral("Gate"), QStringLiteral("IPC"), 7, 2, 3993)};
+    if (kind == QLatin1String("mixed"))
+        return mixedGroups();
+    if (kind == QLatin1String("forty groups"))
+        return numberedGroups(40);
+    if (kind == QLatin1String("large"))
+        return numberedGroups(kLargeSite);
+    return {};
+}
+
+Site siteOf(const QVector<StructDeviceItem>& groups)
+{
+    Site site;
+    site.groups = groups;
+    site.details.customer = QStringLiteral("Harbour Logistics Ltd.");
+    site.details.address = QStringLiteral("12 Quay Road, Portsmouth");
+    site.details.planner = QStringLiteral("J. Miller");
+    site.details.notes = QStringLiteral("Phase 1 covers the gate.\n\nFibre to the main building in 2025.");
+    site.storage = {14, 12};
+    site.encoding.link = QStringLiteral("Ethernet");
+    site.encoding.bandwidth = QStringLiteral("10 Mbps");
+    site.encoding.encoding = QStringLiteral("H.264");
+    return site;
+}
+
+SiteReport reportOf(const QString& kind)
+{
+    SiteReport report = makeSiteReport(siteOf(groupsNamed(kind)), QStringLiteral("Harbour depot"));
+    report.date = kReportDate;
+    return report;
+}
+
+QString reportText(const char* source)
+{
+    return QCoreApplication::translate("SiteReport", source);
+}
+
+// Output of a tool; an empty text when it failed, with the reason logged.
+QString toolOutput(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning("%s failed (%s): %s", qPrintable(tool), qPrintable(process.errorString()),
+                 process.readAllStandardError().constData());
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString writtenPdf(const SiteReport& report, const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    QString error;
+    if (!writePdfReport(report, file, {}, error) || !file.commit()) {
+        qWarning("report not written: %s", qPrintable(error));
+        return QString();
+    }
+    return path;
+}
+
+// The text of each page, as pdftotext separates them with form feeds.
+QStringList pdfPages(const QString& pdf)
+{
+    QStringList pages = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                                 QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QStringList notesLines()
+{
+    return {QStringLiteral("Phase 1 covers the gate."), QStringLiteral("Fibre to the main building in 2025.")};
+}
+
+// Kangxi radicals and CJK radicals: look-alikes of ordinary characters that a
+// PDF's text layer must not hold in their place.
+bool holdsRadicals(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF; });
+}
+
+QJsonObject workbookAsRead(const QString& path)
+{
+    const QString json = toolOutput(QStringLiteral("/usr/bin/python3"), {QStringLiteral(BWC_READ_WORKBOOK), path});
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+QJsonObject sheetOf(const QJsonObject& workbook, int index)
+{
+    return workbook.value(QStringLiteral("sheets")).toArray().at(index).toObject();
+}
+
+QJsonObject cellOf(const QJsonObject& sheet, const QString& name)
+{
+    return sheet.value(QStringLiteral("cells")).toObject().value(name).toObject();
+}
+
+QString lastGroupRow(const SiteReport& report)
+{
+    return QString::number(std::max(1, static_cast<int>(report.site.groups.size())) + 1);
+}
+
+QStringList filesIn(const QTemporaryDir& folder)
+{
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A progress that asks to stop once it has been told of the given share of the steps.
+ReportProgress stoppingAt(double share)
+{
+    return [share](int done, int total) { return done < share * total; };
+}
+
+} // namespace
+
+void TestSiteReport::initTestCase()
+{
+    aptui::SetTargetPath(QStringLiteral(BWC_STAGE_DIR));
+}
+
+void TestSiteReport::cleanup()
+{
+    useChinese(false);
+}
+
+void TestSiteReport::useChinese(bool chinese)
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+    if (!chinese)
+        return;
+    m_translator = std::make_unique<QTranslator>();
+    QVERIFY(m_translator->load(QStringLiteral("BandwidthCalculator_zh.qm"), QStringLiteral(BWC_STAGE_DIR "/translations")));
+    QCoreApplication::installTranslator(m_translator.get());
+}
+
+void TestSiteReport::pdfTextHoldsTheReport_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("chinese");
+
+    QTest::newRow("empty site") << "empty" << false;
+    QTest::newRow("one group") << "one group" << false;
+    QTest::newRow("IPC and DVR groups, fixed and scene rates") << "mixed" << false;
+    QTest::newRow("the same in Chinese") << "mixed" << true;
+    QTest::newRow("1,000 groups") << "large" << false;
+}
+
+void TestSiteReport::pdfTextHoldsTheReport()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, chinese);
+    useChinese(chinese);
+    const SiteReport report = reportOf(kind);
+    QTemporaryDir folder;
+    const QString pdf = writtenPdf(report, folder);
+    QVERIFY(!pdf.isEmpty());
+    const QString text = pdfPages(pdf).join(QLatin1Char('\n'));
+
+    QStringList expected {report.siteName,
+                          report.site.details.customer,
+                          report.site.details.address,
+                          report.site.details.planner,
+                          QStringLiteral("2024-03-05 14:07"),
+                          report.programName + QLatin1Char(' ') + report.programVersion,
+                          report.bandwidth.value + QLatin1Char(' ') + reportUnitName(report.bandwidth.unit),
+                          report.storage.value + QLatin1Char(' ') + report.storage.unit,
+                          reportText("Site bandwidth report"),
+                          reportText("Totals"),
+                          reportText("Storage estimate"),
+                          reportText("Required link bandwidth"),
+                          reportText("Customer"),
+                          reportText("Resolution priority")};
+    expected << notesLines();
+    for (const StructDeviceItem& item : report.site.groups)
+        expected << groupUserName(item);
+    for (const QString& words : expected)
+        QVERIFY2(text.contains(words), qPrintable(words));
+    QVERIFY2(!holdsRadicals(text), "look-alike radicals in the text layer");
+}
+
+void TestSiteReport::pdfPagesAreNumberedAndRepeatTheTableHead_data()
+{
+    QTest::addColumn<bool>("chinese");
+
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+}
+
+void TestSiteReport::pdfPagesAreNumberedAndRepeatTheTableHead()
+{
+    QFETCH(bool, chinese);
+    useChinese(chinese);
+    const SiteReport report = reportOf(QStringLiteral("large"));
+    QTemporaryDir folder;
+    const QStringList pages = pdfPages(writtenPdf(report, folder));
+    QVERIFY2(pages.size() > 10, qPrintable(QString::number(pages.size())));
+
+    const QStringList headWords {reportText("No."), reportText("Channels"), reportText("Resolution"),
+                                 reportText("Encoding"), reportText("Bandwidth (kbps)").split(QLatin1Char(' ')).first()};
+    // A group's name as its table row shows it; the chart adds its number.
+    static const QRegularExpression groupName(QStringLiteral("Cam\\d{4}(?!\\()"));
+    int pagesWithGroups = 0;
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString number = reportText("Page %1 of %2").arg(page + 1).arg(pages.size());
+        QVERIFY2(pages.at(page).contains(number), qPrintable(number));
+        if (!pages.at(page).contains(groupName))
+            continue;
+        ++pagesWithGroups;
+        for (const QString& word : headWords)
+            QVERIFY2(pages.at(page).contains(word), qPrintable(QStringLiteral("page %1: %2").arg(page + 1).arg(word)));
+    }
+    QVERIFY(pagesWithGroups > 10);
+    QVERIFY2(pages.last().contains(reportText("Encoding proposal")), "the report ends with the encoding proposal");
+}
+
+void TestSiteReport::pdfEmbedsItsFonts_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("face");
+
+    QTest::newRow("English: Noto Sans") << false << "NotoSans";
+    QTest::newRow("Chinese: WenQuanYi Micro Hei") << true << "WenQuanYiMicroHei";
+}
+
+// pdffonts: two heading lines, then one line per font with its name first and
+// "emb", "sub" and "uni" fourth, third and second from the end.
+void TestSiteReport::pdfEmbedsItsFonts()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QString, face);
+    useChinese(chinese);
+    QTemporaryDir folder;
+    const QString pdf = writtenPdf(reportOf(QStringLiteral("mixed")), folder);
+    const QStringList lines = toolOutput(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(lines.size() > 2);
+    QStringList faces;
+    for (const QString& line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(QLatin1Char(' '));
+        QCOMPARE(columns.value(columns.size() - 5), QStringLiteral("yes"));
+        QCOMPARE(columns.value(columns.size() - 3), QStringLiteral("yes"));
+        faces << columns.first();
+    }
+    QVERIFY2(std::any_of(faces.cbegin(), faces.cend(), [&face](const QString& name) { return name.contains(face); }),
+             qPrintable(faces.join(QLatin1Char(' '))));
+}
+
+void TestSiteReport::chartNamesTheLargestGroupsAndTheRest()
+{
+    const SiteReport report = reportOf(QStringLiteral("forty groups"));
+    QTemporaryDir folder;
+    const QStringList pages = pdfPages(writtenPdf(report, folder));
+    QString chartPage;
+    for (const QString& page : pages) {
+        if (page.contains(reportText("Bandwidth by group")))
+            chartPage = page;
+    }
+    QVERIFY(!chartPage.isEmpty());
+    // Cam0039 carries the most: 8 channels, 2 streams, 551 kbps, 8.7 Mbps.
+    QVERIFY(chartPage.contains(QStringLiteral("Cam0039(39)")));
+    QVERIFY(chartPage.contains(QStringLiteral("8.7 Mbps")));
+    QVERIFY(chartPage.contains(reportText("Other groups (%1)").arg(28)));
+}
+
+void TestSiteReport::pdfProgressCountsUpToItsTotal()
+{
+    QVector<QPair<int, int>> calls;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    QVERIFY(writePdfReport(reportOf(QStringLiteral("forty groups")), buffer, [&calls](int done, int total) {
+        calls.append({done, total});
+        return true;
+    }, error));
+    QVERIFY(error.isEmpty());
+    QVERIFY(calls.size() > 40);
+    QCOMPARE(calls.first().first, 0);
+    QCOMPARE(calls.last().first, calls.last().second);
+    for (int index = 1; index < calls.size(); ++index) {
+        QCOMPARE(calls.at(index).second, calls.first().second);
+        QCOMPARE(calls.at(index).first, calls.at(index - 1).first + 1);
+    }
+    QVERIFY(buffer.data().startsWith("%PDF-"));
+}
+
+void TestSiteReport::cancelledPdfWritesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("share");
+
+    QTest::newRow("before the first page") << "large" << 0.0;
+    QTest::newRow("halfway through the table") << "large" << 0.5;
+    QTest::newRow("at the last step") << "mixed" << 1.0;
+}
+
+void TestSiteReport::cancelledPdfWritesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, share);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QString error = QStringLiteral("left over");
+    QVERIFY(!writePdfReport(reportOf(kind), file, stoppingAt(share), error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(file.pos(), 0);
+    file.cancelWriting();
+    QVERIFY(!file.commit());
+    QCOMPARE(filesIn(folder), QStringList());
+}
+
+void TestSiteReport::pdfThatCannotBeWrittenSaysWhy_data()
+{
+    QTest::addColumn<bool>("belowAFile");
+
+    QTest::newRow("a device that cannot be opened: its folder is a file") << true;
+    QTest::newRow("a device open for reading only") << false;
+}
+
+void TestSiteReport::pdfThatCannotBeWrittenSaysWhy()
+{
+    QFETCH(bool, belowAFile);
+    QTemporaryDir folder;
+    writeFile(folder.filePath(QStringLiteral("plain")), "plain");
+    QFile belowFile(folder.filePath(QStringLiteral("plain/report.pdf")));
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    QIODevice& device = belowAFile ? static_cast<QIODevice&>(belowFile) : readOnly;
+    QString error;
+    QVERIFY(!writePdfReport(reportOf(QStringLiteral("one group")), device, {}, error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(filesIn(folder), QStringList {QStringLiteral("plain")});
+    QCOMPARE(contentOf(folder.filePath(QStringLiteral("plain"))), QByteArray("plain"));
+}
+
+void TestSiteReport::workbookHoldsTheGroupsAndFormulas_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("chinese");
+
+    QTest::newRow("empty site") << "empty" << false;
+    QTest::newRow("one group") << "one group" << false;
+    QTest::newRow("IPC and DVR groups, fixed and scene rates") << "mixed" << false;
+    QTest::newRow("the same in Chinese") << "mixed" << true;
+    QTest::newRow("forty groups") << "forty groups" << false;
+}
+
+void TestSiteReport::workbookHoldsTheGroupsAndFormulas()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, chinese);
+    useChinese(chinese);
+    const SiteReport report = reportOf(kind);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.xlsx"));
+    QString error;
+    QVERIFY2(writeWorkbook(report, path, {}, error), qPrintable(error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(filesIn(folder), QStringList {QStringLiteral("site.xlsx")});
+
+    const QJsonObject sheet = sheetOf(workbookAsRead(path), 0);
+    QCOMPARE(sheet.value(QStringLiteral("title")).toString(), reportText("Site"));
+    QCOMPARE(sheet.value(QStringLiteral("freeze")).toString(), QStringLiteral("A2"));
+    QCOMPARE(cellOf(sheet, QStringLiteral("B1")).value(QStringLiteral("value")).toString(), reportText("Name"));
+    QCOMPARE(cellOf(sheet, QStringLiteral("K1")).value(QStringLiteral("value")).toString(), reportText("Bandwidth (kbps)"));
+
+    int longestName = 0;
+    for (int index = 0; index < report.site.groups.size(); ++index) {
+        const StructDeviceItem& item = report.site.groups.at(index);
+        const QString row = QString::number(index + 2);
+        auto cell = [&sheet, &row](const char* column) { return cellOf(sheet, QLatin1String(column) + row); };
+        QCOMPARE(cell("A").value(QStringLiteral("value")).toInt(), item.channelGroupNumber);
+        QCOMPARE(cell("A").value(QStringLiteral("type")).toString(), QStringLiteral("n"));
+        QCOMPARE(cell("B").value(QStringLiteral("value")).toString(), groupUserName(item));
+        QCOMPARE(cell("C").value(QStringLiteral("value")).toString(), item.deviceType);
+        QCOMPARE(cell("D").value(QStringLiteral("value")).toInt(), item.channelCount);
+        QCOMPARE(cell("D").value(QStringLiteral("type")).toString(), QStringLiteral("n"));
+        QCOMPARE(cell("E").value(QStringLiteral("value")).toInt(), item.streamCount);
+        QCOMPARE(cell("F").value(QStringLiteral("value")).toString(),
+                 item.scenceName.isEmpty() ? reportText("Fixed") : item.scenceName);
+        QCOMPARE(cell("G").value(QStringLiteral("value")).toString(), item.resolution);
+        QCOMPARE(cell("H").value(QStringLiteral("value")).toVariant(),
+                 item.frameRate.isEmpty() ? QVariant() : QVariant(item.frameRate.toInt()));
+        QCOMPARE(cell("I").value(QStringLiteral("value")).toString(), item.encodingType);
+        QCOMPARE(cell("J").value(QStringLiteral("value")).toDouble(), item.bitRate);
+        QCOMPARE(cell("J").value(QStringLiteral("type")).toString(), QStringLiteral("n"));
+        QVERIFY(cell("J").value(QStringLiteral("format")).toString().startsWith(QLatin1String("#,##0")));
+        QCOMPARE(cell("K").value(QStringLiteral("value")).toString(), QStringLiteral("=D%1*E%1*J%1").arg(row));
+        QCOMPARE(cell("K").value(QStringLiteral("result")).toDouble(), groupBandwidth(item));
+        QVERIFY(cell("K").value(QStringLiteral("format")).toString().startsWith(QLatin1String("#,##0")));
+        longestName = std::max(longestName, static_cast<int>(groupUserName(item).size()));
+    }
+    QVERIFY(sheet.value(QStringLiteral("widths")).toObject().value(QStringLiteral("B")).toDouble() > longestName);
+
+    const QString last = lastGroupRow(report);
+    const QVector<std::tuple<QString, QString, double>> totals {
+        {QStringLiteral("N2"), QStringLiteral("=SUM(D2:D%1)").arg(last), double(report.totals.channels)},
+        {QStringLiteral("N3"), QStringLiteral("=SUMIF(C2:C%1,\"IPC\",D2:D%1)").arg(last), double(report.totals.ipcChannels)},
+        {QStringLiteral("N4"), QStringLiteral("=SUMIF(C2:C%1,\"DVR\",D2:D%1)").arg(last), double(report.totals.dvrChannels)},
+        {QStringLiteral("N5"), QStringLiteral("=SUM(K2:K%1)").arg(last), report.totals.groupsKbps},
+        {QStringLiteral("N6"), QStringLiteral("=ROUNDUP(N5*10/7,0)"), report.totals.requiredKbps},
+        {QStringLiteral("N10"), QStringLiteral("=SUMPRODUCT(D2:D%1,J2:J%1)*1000/8*3600*N9*N8/10^12").arg(last),
+         report.storage.bytes / 1e12}};
+    for (const auto& [name, formula, result] : totals) {
+        const QJsonObject cell = cellOf(sheet, name);
+        QCOMPARE(cell.value(QStringLiteral("value")).toString(), formula);
+        QCOMPARE(cell.value(QStringLiteral("type")).toString(), QStringLiteral("f"));
+        QVERIFY2(std::abs(cell.value(QStringLiteral("result")).toDouble() - result) < 1e-9, qPrintable(name));
+    }
+    QCOMPARE(cellOf(sheet, QStringLiteral("N8")).value(QStringLiteral("value")).toInt(), report.site.storage.retentionDays);
+    QCOMPARE(cellOf(sheet, QStringLiteral("N9")).value(QStringLiteral("value")).toInt(),
+             report.site.storage.recordingHoursPerDay);
+    QCOMPARE(cellOf(sheet, QStringLiteral("N10")).value(QStringLiteral("format")).toString(), QStringLiteral("#,##0.00"));
+    QCOMPARE(cellOf(sheet, QStringLiteral("M6")).value(QStringLiteral("value")).toString(),
+             reportText("%1 (kbps)").arg(reportText("Required link bandwidth")));
+}
+
+void TestSiteReport::workbookDetailsSheet_data()
+{
+    QTest::addColumn<bool>("chinese");
+
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+}
+
+void TestSiteReport::workbookDetailsSheet()
+{
+    QFETCH(bool, chinese);
+    useChinese(chinese);
+    const SiteReport report = reportOf(QStringLiteral("mixed"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.xlsx"));
+    QString error;
+    QVERIFY2(writeWorkbook(report, path, {}, error), qPrintable(error));
+    const QJsonObject sheet = sheetOf(workbookAsRead(path), 1);
+    QCOMPARE(sheet.value(QStringLiteral("title")).toString(), reportText("Details"));
+
+    // Label in column A, value in column B.
+    QHash<QString, QJsonObject> values;
+    const QJsonObject cells = sheet.value(QStringLiteral("cells")).toObject();
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+        if (!it.key().startsWith(QLatin1Char('A')))
+            continue;
+        const QString valueCell = QLatin1Char('B') + it.key().mid(1);
+        values.insert(it.value().toObject().value(QStringLiteral("value")).toString(), cells.value(valueCell).toObject());
+    }
+    auto valueOf = [&values](const QString& label) { return values.value(label).value(QStringLiteral("value")); };
+    QCOMPARE(valueOf(reportText("Site")).toString(), report.siteName);
+    QCOMPARE(valueOf(reportText("Customer")).toString(), report.site.details.customer);
+    QCOMPARE(valueOf(reportText("Address")).toString(), report.site.details.address);
+    QCOMPARE(valueOf(reportText("Planner")).toString(), report.site.details.planner);
+    QCOMPARE(valueOf(reportText("Notes")).toString(), report.site.details.notes);
+    QVERIFY(values.value(reportText("Date")).value(QStringLiteral("isDate")).toBool());
+    QCOMPARE(valueOf(reportText("Date")).toObject().value(QStringLiteral("datetime")).toString(),
+             QStringLiteral("2024-03-05T14:07:00"));
+    QCOMPARE(valueOf(reportText("Prepared with")).toString(), report.programName + QLatin1Char(' ') + report.programVersion);
+
+    const QString siteSheet = QStringLiteral("='%1'!").arg(reportText("Site"));
+    const QJsonObject channels = values.value(reportText("Channels"));
+    QCOMPARE(channels.value(QStringLiteral("value")).toString(), siteSheet + QStringLiteral("N2"));
+    QCOMPARE(channels.value(QStringLiteral("result")).toInt(), report.totals.channels);
+    const QJsonObject required = values.value(reportText("%1 (kbps)").arg(reportText("Required link bandwidth")));
+    QCOMPARE(required.value(QStringLiteral("value")).toString(), siteSheet + QStringLiteral("N6"));
+    QCOMPARE(required.value(QStringLiteral("result")).toDouble(), report.totals.requiredKbps);
+
+    const QJsonObject proposal = values.value(reportText("Resolution priority"));
+    if (report.proposals.resolutionPriority.found)
+        QCOMPARE(proposal.value(QStringLiteral("value")).toString(), report.proposals.resolutionPriority.resolution);
+    else
+        QCOMPARE(proposal.value(QStringLiteral("value")).toString(), reportText("No setting fits the link."));
+}
+
+void TestSiteReport::workbookReplacesAnExistingFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.xlsx"));
+    writeFile(path, "the old workbook");
+    QString error;
+    QVERIFY2(writeWorkbook(reportOf(QStringLiteral("one group")), path, {}, error), qPrintable(error));
+    QVERIFY(contentOf(path).startsWith("PK"));
+    QCOMPARE(filesIn(folder), QStringList {QStringLiteral("site.xlsx")});
+}
+
+void TestSiteReport::workbookProgressCountsUpToItsTotal()
+{
+    QVector<QPair<int, int>> calls;
+    QTemporaryDir folder;
+    QString error;
+    QVERIFY(writeWorkbook(reportOf(QStringLiteral("forty groups")), folder.filePath(QStringLiteral("site.xlsx")),
+                          [&calls](int done, int total) {
+                              calls.append({done, total});
+                              return true;
+                          },
+                          error));
+    QVERIFY(calls.size() > 40);
+    QCOMPARE(calls.first().first, 0);
+    QCOMPARE(calls.last().first, calls.last().second);
+    for (int index = 1; index < calls.size(); ++index) {
+        QCOMPARE(calls.at(index).second, calls.first().second);
+        QVERIFY(calls.at(index).first > calls.at(index - 1).first);
+    }
+}
+
+void TestSiteReport::cancelledWorkbookLeavesTheFolderAsItWas_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::addColumn<bool>("existing");
+
+    QTest::newRow("before the first row") << 0.0 << false;
+    QTest::newRow("halfway through the rows") << 0.5 << false;
+    QTest::newRow("after the workbook is closed, over an existing file") << 1.0 << true;
+    QTest::newRow("halfway, over an existing file") << 0.5 << true;
+}
+
+void TestSiteReport::cancelledWorkbookLeavesTheFolderAsItWas()
+{
+    QFETCH(double, share);
+    QFETCH(bool, existing);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.xlsx"));
+    if (existing)
+        writeFile(path, "the old workbook");
+    const QStringList before = filesIn(folder);
+    QString error = QStringLiteral("left over");
+    QVERIFY(!writeWorkbook(reportOf(QStringLiteral("forty groups")), path, stoppingAt(share), error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(filesIn(folder), before);
+    if (existing)
+        QCOMPARE(contentOf(path), QByteArray("the old workbook"));
+}
+
+void TestSiteReport::failedWorkbookLeavesTheFolderAsItWas_data()
+{
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("below a regular file") << "plain/site.xlsx";
+    QTest::newRow("in a folder that is missing") << "missing/site.xlsx";
+    QTest::newRow("where a folder stands") << "folder";
+}
+
+void TestSiteReport::failedWorkbookLeavesTheFolderAsItWas()
+{
+    QFETCH(QString, target);
+    QTemporaryDir folder;
+    writeFile(folder.filePath(QStringLiteral("plain")), "plain");
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    const QStringList before = filesIn(folder);
+    QString error;
+    QVERIFY(!writeWorkbook(reportOf(QStringLiteral("mixed")), folder.filePath(target), {}, error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(QDir::toNativeSeparators(folder.filePath(target))), qPrintable(error));
+    QCOMPARE(filesIn(folder), before);
+    QCOMPARE(contentOf(folder.filePath(QStringLiteral("plain"))), QByteArray("plain"));
+    QVERIFY(QDir(folder.filePath(QStringLiteral("folder"))).isEmpty());
+}
+
+QTEST_MAIN(TestSiteReport)
+#include "tst_sitereport.moc"
