@@ -4,32 +4,32 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="18"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="20"/>
         <source>User Help</source>
         <translation>用户帮助</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="19"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="21"/>
         <source>Update Scence</source>
         <translation>更新场景</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="20"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="22"/>
         <source>v3.0.0.1build</source>
         <translation>v3.0.0.1 构建号 </translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="40"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="48"/>
         <source>/User Manual of Kestrow Bandwidth Calculator_V2.0_20160120.pdf</source>
         <translation>/User Manual of Kestrow Bandwidth Calculator_V2.0_20160120_zh.pdf</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="43"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="53"/>
         <source>No user manual found.</source>
         <translation>未找到用户手册。</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="48"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="58"/>
         <source>Open User&apos;s Manual fail.</source>
         <translation>打开用户手册失败。</translation>
     </message>
@@ -44,7 +44,7 @@
         <translation>无法保存语言设置。</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="55"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="91"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
@@ -515,46 +515,46 @@
 <context>
     <name>DeviceItemWidget</name>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="78"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="80"/>
         <source>Stream Counts : %1 x %2</source>
         <translation>码流数量：%1 x %2</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="79"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="81"/>
         <source>Stream Counts : %1</source>
         <translation>码流数量：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="92"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="146"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="94"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="148"/>
         <source>Frame Rate : %1</source>
         <translation>帧率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="94"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="145"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="96"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="147"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation>固定码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="147"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="154"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="149"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="156"/>
         <source>Resolution : %1</source>
         <translation>分辨率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="148"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="155"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="150"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="157"/>
         <source>Encode Type : %1</source>
         <translation>编码类型：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="153"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="155"/>
         <source>Variable Rate : %1 kbps</source>
         <translation>可变码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="156"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="158"/>
         <source>Scene Type : %1</source>
         <translation>场景类型：%1</translation>
     </message>
@@ -1268,78 +1268,78 @@
     </message>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="66"/>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="315"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="400"/>
         <source>Use the Shipped Scenes</source>
         <translation>使用自带场景</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="156"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="306"/>
         <source>Update Data</source>
         <translation>更新数据</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="179"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="331"/>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </source>
         <translation>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="180"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="332"/>
         <source>Hospital,H.265,720P,1204,D:\scene\hospital1.png
 </source>
         <translation>Hospital,H.265,720P,1204,D:\scene\hospital1.png
 </translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="181"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="333"/>
         <source>Hospital,H.264,1080P,2048,D:\scene\hospital2.png
 </source>
         <translation>Hospital,H.264,1080P,2048,D:\scene\hospital2.png
 </translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="212"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="375"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="224"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="387"/>
         <source>Open File</source>
         <translation>打开文件</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="313"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="398"/>
         <source>Remove the imported scene table and its pictures? The scenes shipped with the program are used again from the next start.</source>
         <translation>删除导入的场景表及其图片吗？程序下次启动时将重新使用自带的场景。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="238"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="418"/>
         <source>Export Success.</source>
         <translation>导出成功。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="238"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="418"/>
         <source>Export Failure.</source>
         <translation>导出失败。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="240"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="421"/>
         <source>Import Success, Restart Software to Work.</source>
         <translation>导入成功，重启软件后生效。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="240"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="421"/>
         <source>Import Failure.</source>
         <translation>导入失败。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="339"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="424"/>
         <source>The shipped scenes apply after a restart.</source>
         <translation>重启软件后使用自带场景。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="340"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="425"/>
         <source>The imported scenes could not be removed.</source>
         <translation>无法删除导入的场景。</translation>
     </message>
