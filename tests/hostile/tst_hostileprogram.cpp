@@ -1,4 +1,5 @@
 #include "HostileFiles.h"
+#include "support/XvfbScreen.h"
 
 #include <QtTest>
 
@@ -37,15 +38,13 @@ class TestHostileProgram : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void startsShowsItsWindowAndEnds_data();
     void startsShowsItsWindowAndEnds();
 
 private:
     QProcessEnvironment programEnvironment() const;
 
-    QProcess m_xvfb;
-    QString m_display;
+    XvfbScreen m_screen;
     QTemporaryDir m_program;
     QTemporaryDir m_originals;
     QTemporaryDir m_runtime;
@@ -53,16 +52,9 @@ private:
 
 void TestHostileProgram::initTestCase()
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
+    if (!XvfbScreen::isInstalled())
         QSKIP("Xvfb is not installed");
-    m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QVERIFY(m_xvfb.waitForStarted());
-    while (!m_xvfb.canReadLine() && m_xvfb.waitForReadyRead(10000)) {
-    }
-    QVERIFY2(m_xvfb.canReadLine(), "Xvfb did not say which display it took");
-    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
+    QVERIFY2(m_screen.start(), "Xvfb did not start");
 
     QVERIFY(QFileInfo::exists(QStringLiteral(BWC_STAGE_DIR "/BandwidthCalculator")));
     copyFolder(QStringLiteral(BWC_STAGE_DIR), m_program.path());
@@ -70,23 +62,12 @@ void TestHostileProgram::initTestCase()
     QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-void TestHostileProgram::cleanupTestCase()
-{
-    if (m_xvfb.state() != QProcess::NotRunning) {
-        m_xvfb.terminate();
-        m_xvfb.waitForFinished();
-    }
-}
-
 // The program is a single-instance program: a runtime folder of its own keeps
 // it apart from a copy that a user or another test runs. Per-user folders of its
 // own keep the user's setup file and scene table out of the broken program folder.
 QProcessEnvironment TestHostileProgram::programEnvironment() const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("XAUTHORITY"));
-    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    QProcessEnvironment environment = m_screen.environment(QProcessEnvironment::systemEnvironment());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     environment.insert(QStringLiteral("TMPDIR"), m_runtime.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_runtime.filePath(QStringLiteral("config")));

@@ -1,3 +1,5 @@
+#include "support/XvfbScreen.h"
+
 #include <QtTest>
 
 #include <QDirIterator>
@@ -107,8 +109,7 @@ private slots:
     void startsFromAReadOnlyFolder();
 
 private:
-    QProcess m_xvfb;
-    QString m_display;
+    XvfbScreen m_screen;
     QTemporaryDir m_scratch;
     QString m_program;
     QStringList m_programBefore;
@@ -127,17 +128,9 @@ void TestReadOnlyProgram::initTestCase()
     m_group = nobody->pw_gid;
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         QSKIP("setpriv is not installed");
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
+    if (!XvfbScreen::isInstalled())
         QSKIP("Xvfb is not installed");
-
-    m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QVERIFY(m_xvfb.waitForStarted());
-    while (!m_xvfb.canReadLine() && m_xvfb.waitForReadyRead(10000)) {
-    }
-    QVERIFY2(m_xvfb.canReadLine(), "Xvfb did not say which display it took");
-    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
+    QVERIFY2(m_screen.start(), "Xvfb did not start");
 
     QVERIFY(QFileInfo::exists(QStringLiteral(BWC_STAGE_DIR "/BandwidthCalculator")));
     QVERIFY(QFile::setPermissions(m_scratch.path(), QFile::permissions(m_scratch.path()) | QFile::ReadOther
@@ -150,10 +143,6 @@ void TestReadOnlyProgram::initTestCase()
 
 void TestReadOnlyProgram::cleanupTestCase()
 {
-    if (m_xvfb.state() != QProcess::NotRunning) {
-        m_xvfb.terminate();
-        m_xvfb.waitForFinished();
-    }
     if (!m_program.isEmpty())
         setWritable(m_program, true);
 }
@@ -193,12 +182,11 @@ void TestReadOnlyProgram::startsFromAReadOnlyFolder()
     }
     QVERIFY(giveTo(place.path(), m_user, m_group));
 
-    QProcessEnvironment environment;
+    QProcessEnvironment environment = m_screen.environment(QProcessEnvironment());
     environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("DISPLAY"), m_display);
     environment.insert(QStringLiteral("BWC_EXIT_WHEN_IDLE"), QStringLiteral("1"));
     QProcess program;
     program.setWorkingDirectory(home);

@@ -1,4 +1,5 @@
 #include "SiteWindowFixture.h"
+#include "support/XvfbScreen.h"
 
 #include "Pantile/core/TargetPath.h"
 
@@ -38,8 +39,7 @@ private:
     QProcess* start(const QString& program, const QStringList& arguments,
                     const QProcessEnvironment& environment = QProcessEnvironment());
 
-    QProcess m_xvfb;
-    QString m_display;
+    XvfbScreen m_screen;
     QTemporaryDir m_home;
     QTemporaryDir m_files;
     std::vector<std::unique_ptr<QProcess>> m_processes;
@@ -47,10 +47,7 @@ private:
 
 QProcessEnvironment TestCommandLine::environment() const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("XAUTHORITY"));
-    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    QProcessEnvironment environment = m_screen.environment(QProcessEnvironment::systemEnvironment());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
@@ -69,16 +66,9 @@ QProcess* TestCommandLine::start(const QString& program, const QStringList& argu
 
 void TestCommandLine::initTestCase()
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
+    if (!XvfbScreen::isInstalled())
         QSKIP("Xvfb is not installed");
-    m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QVERIFY(m_xvfb.waitForStarted());
-    while (!m_xvfb.canReadLine() && m_xvfb.waitForReadyRead(10000)) {
-    }
-    QVERIFY2(m_xvfb.canReadLine(), "Xvfb did not say which display it took");
-    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
+    QVERIFY2(m_screen.start(), "Xvfb did not start");
     QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -88,8 +78,6 @@ void TestCommandLine::cleanupTestCase()
         process->kill();
         process->waitForFinished();
     }
-    m_xvfb.terminate();
-    m_xvfb.waitForFinished();
 }
 
 void TestCommandLine::answersWithoutAWindow_data()
