@@ -1,9 +1,9 @@
 #include "HostileFiles.h"
+#include "support/ProgramCopy.h"
 #include "support/XvfbScreen.h"
 
 #include <QtTest>
 
-#include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -11,19 +11,6 @@
 namespace {
 
 constexpr int kStartLimitMs = 60000;
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDirIterator entries(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QString source = entries.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(source, target))
-            qFatal("cannot copy %s", qPrintable(source));
-        QFile::setPermissions(target, QFile(source).permissions());
-    }
-}
 
 } // namespace
 
@@ -57,8 +44,8 @@ void TestHostileProgram::initTestCase()
     QVERIFY2(m_screen.start(), "Xvfb did not start");
 
     QVERIFY(QFileInfo::exists(QStringLiteral(BWC_STAGE_DIR "/BandwidthCalculator")));
-    copyFolder(QStringLiteral(BWC_STAGE_DIR), m_program.path());
-    copyFolder(QStringLiteral(BWC_STAGE_DIR), m_originals.path());
+    copyProgramFolder(QStringLiteral(BWC_STAGE_DIR), m_program.path());
+    copyProgramFolder(QStringLiteral(BWC_STAGE_DIR), m_originals.path());
     QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

@@ -1,3 +1,4 @@
+#include "support/ProgramCopy.h"
 #include "support/XvfbScreen.h"
 
 #include <QtTest>
@@ -21,16 +22,15 @@ const QByteArray kChineseSetup = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
 const QByteArray kUserScenes = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n"
                                "Office,H.264,1080P(1920x1080),2048,ScenePicture/office.png\n";
 
-void copyFolder(const QString& from, const QString& to)
+// In a sanitizer build the program reads its suppressions and options from
+// the environment the test suite was started with.
+void keepSanitizerOptions(QProcessEnvironment& environment)
 {
-    QDirIterator entries(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QString source = entries.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(source, target))
-            qFatal("cannot copy %s", qPrintable(source));
-        QFile::setPermissions(target, QFile(source).permissions());
+    const QProcessEnvironment outer = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const QString key = QString::fromLatin1(name);
+        if (outer.contains(key))
+            environment.insert(key, outer.value(key));
     }
 }
 
@@ -136,7 +136,7 @@ void TestReadOnlyProgram::initTestCase()
     QVERIFY(QFile::setPermissions(m_scratch.path(), QFile::permissions(m_scratch.path()) | QFile::ReadOther
                                                         | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
     m_program = m_scratch.filePath(QStringLiteral("program"));
-    copyFolder(QStringLiteral(BWC_STAGE_DIR), m_program);
+    copyProgramFolder(QStringLiteral(BWC_STAGE_DIR), m_program);
     setWritable(m_program, false);
     m_programBefore = listing(m_program);
 }
@@ -188,6 +188,7 @@ void TestReadOnlyProgram::startsFromAReadOnlyFolder()
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("BWC_EXIT_WHEN_IDLE"), QStringLiteral("1"));
+    keepSanitizerOptions(environment);
     QProcess program;
     program.setWorkingDirectory(home);
     program.setProcessEnvironment(environment);

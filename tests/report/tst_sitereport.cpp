@@ -218,6 +218,18 @@ QStringList filesIn(const QTemporaryDir& folder)
     return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
+// The sites every report is read back for; each test adds its own large one.
+void addSiteKindRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("chinese");
+
+    QTest::newRow("empty site") << "empty" << false;
+    QTest::newRow("one group") << "one group" << false;
+    QTest::newRow("IPC and DVR groups, fixed and scene rates") << "mixed" << false;
+    QTest::newRow("the same in Chinese") << "mixed" << true;
+}
+
 void writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
@@ -263,13 +275,7 @@ void TestSiteReport::useChinese(bool chinese)
 
 void TestSiteReport::pdfTextHoldsTheReport_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("chinese");
-
-    QTest::newRow("empty site") << "empty" << false;
-    QTest::newRow("one group") << "one group" << false;
-    QTest::newRow("IPC and DVR groups, fixed and scene rates") << "mixed" << false;
-    QTest::newRow("the same in Chinese") << "mixed" << true;
+    addSiteKindRows();
     QTest::newRow("1,000 groups") << "large" << false;
 }
 
@@ -463,13 +469,7 @@ void TestSiteReport::pdfThatCannotBeWrittenSaysWhy()
 
 void TestSiteReport::workbookHoldsTheGroupsAndFormulas_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("chinese");
-
-    QTest::newRow("empty site") << "empty" << false;
-    QTest::newRow("one group") << "one group" << false;
-    QTest::newRow("IPC and DVR groups, fixed and scene rates") << "mixed" << false;
-    QTest::newRow("the same in Chinese") << "mixed" << true;
+    addSiteKindRows();
     QTest::newRow("forty groups") << "forty groups" << false;
 }
 
