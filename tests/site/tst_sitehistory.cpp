@@ -99,6 +99,8 @@ void apply(DeviceAddPage& page, const QString& step)
 
 } // namespace
 
+Q_DECLARE_METATYPE(StorageSettings)
+
 class TestSiteHistory : public QObject
 {
     Q_OBJECT
@@ -110,6 +112,8 @@ private slots:
     void editSequences();
     void stepsAreNamed_data();
     void stepsAreNamed();
+    void storageStepsFollowTheValue_data();
+    void storageStepsFollowTheValue();
 };
 
 void TestSiteHistory::initTestCase()
@@ -220,6 +224,40 @@ void TestSiteHistory::stepsAreNamed()
         apply(page, step);
 
     QCOMPARE(page.siteHistory()->undoStack()->undoText(), undoText);
+}
+
+// Each entry sets the days or the hours, as the spin boxes do key by key.
+void TestSiteHistory::storageStepsFollowTheValue_data()
+{
+    QTest::addColumn<QVector<StorageSettings>>("values");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("daysAfterOneUndo");
+    QTest::addColumn<int>("hoursAfterOneUndo");
+
+    QTest::newRow("days typed key by key: one step") << QVector<StorageSettings>{{3, 24}, {36, 24}, {365, 24}} << 1
+                                                     << 30 << 24;
+    QTest::newRow("days, then hours: two steps") << QVector<StorageSettings>{{3, 24}, {36, 24}, {36, 8}} << 2 << 36
+                                                 << 24;
+    QTest::newRow("hours, days, hours: three steps")
+        << QVector<StorageSettings>{{30, 1}, {30, 12}, {90, 12}, {90, 6}} << 3 << 90 << 12;
+}
+
+void TestSiteHistory::storageStepsFollowTheValue()
+{
+    QFETCH(QVector<StorageSettings>, values);
+    QFETCH(int, steps);
+    QFETCH(int, daysAfterOneUndo);
+    QFETCH(int, hoursAfterOneUndo);
+
+    SiteModel site;
+    SiteHistory history(&site);
+    for (const StorageSettings& storage : qAsConst(values))
+        history.setStorage(storage);
+
+    QCOMPARE(history.undoStack()->count(), steps);
+    history.undoStack()->undo();
+    QCOMPARE(site.storage().retentionDays, daysAfterOneUndo);
+    QCOMPARE(site.storage().recordingHoursPerDay, hoursAfterOneUndo);
 }
 
 QTEST_MAIN(TestSiteHistory)

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QDropEvent>
 #include <QLabel>
@@ -65,6 +66,8 @@ private slots:
     void siteDetailsAreOneStep();
     void exportsFromTheMenu_data();
     void exportsFromTheMenu();
+    void replacingAFileIsAskedFirst_data();
+    void replacingAFileIsAskedFirst();
     void savingOrClosingRemovesTheCopy_data();
     void savingOrClosingRemovesTheCopy();
 
@@ -381,7 +384,7 @@ void TestSiteWindow::unsavedWorkSurvivesACrash_data()
 
     QTest::newRow("restore") << 1 << 3 << true;
     QTest::newRow("discard") << 2 << 0 << false;
-    QTest::newRow("question closed: asked again next time") << 0 << 0 << true;
+    QTest::newRow("question closed: restored, as a change would overwrite the copy") << 0 << 3 << true;
 }
 
 void TestSiteWindow::unsavedWorkSurvivesACrash()
@@ -430,7 +433,7 @@ void TestSiteWindow::storageFollowsTheSite()
     QCOMPARE(shownFigure(), expected.value + QLatin1Char(' ') + expected.unit);
     QCOMPARE(groupsBefore, 0);
 
-    // Typed key by key, 365 days are one step of the history.
+    // Typed key by key, 365 days are one step of the history; the hours another.
     days->selectAll();
     QTest::keyClicks(days, QStringLiteral("365"));
     hours->setValue(8);
@@ -441,12 +444,17 @@ void TestSiteWindow::storageFollowsTheSite()
     QUndoStack& history = *shown.window().findChild<DeviceAddPage*>()->siteHistory()->undoStack();
     QCOMPARE(history.undoText(), QStringLiteral("change the storage values"));
     history.undo();
+    QCOMPARE(shown.site().storage().recordingHoursPerDay, 24);
+    QCOMPARE(hours->value(), 24);
+    QCOMPARE(days->value(), 365);
+    history.undo();
     QCOMPARE(shown.site().storage().retentionDays, 30);
     QCOMPARE(days->value(), 30);
     history.undo();
     QCOMPARE(shown.site().groupCount(), 0);
 
     // The values chosen last are those of the next new site.
+    history.redo();
     history.redo();
     history.redo();
     {
@@ -536,6 +544,78 @@ void TestSiteWindow::exportsFromTheMenu()
                                             QDir::Files),
              signature.isEmpty() ? QStringList() : QStringList{file});
     QFile::remove(path);
+}
+
+// The name is typed into the file dialog as it is, and every question before a
+// file is replaced is answered no: Qt's own in the file dialog, or the window's
+// when the ending is added after the dialog has closed.
+void TestSiteWindow::replacingAFileIsAskedFirst_data()
+{
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing");
+
+    QTest::newRow("site file, typed without its ending") << "site" << "yard" << "yard.kbsite";
+    QTest::newRow("site file, typed with another ending") << "site" << "yard.v2" << "yard.v2.kbsite";
+    QTest::newRow("PDF report, typed without its ending") << "btnExportPdf" << "yard" << "yard.pdf";
+    QTest::newRow("workbook, typed with another ending") << "btnExportExcel" << "yard.v2" << "yard.v2.xlsx";
+}
+
+void TestSiteWindow::replacingAFileIsAskedFirst()
+{
+    QFETCH(QString, save);
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+
+    QTemporaryDir folder;
+    const QString existingPath = folder.filePath(existing);
+    QFile kept(existingPath);
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("kept");
+    kept.close();
+    SiteWindow shown;
+    shown.addGroup();
+
+    QStringList questions;
+    bool typedIn = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            questions.append(box->text());
+            box->done(QMessageBox::No);
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (typedIn) {
+                files->reject();
+                return;
+            }
+            typedIn = true;
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(folder.filePath(typed));
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        } else if (auto* question = qobject_cast<aptui::BaseDialog*>(modal)) {
+            if (question->isVisible()) {
+                questions.append(question->defaultText());
+                question->done(0);
+            }
+        }
+    });
+    answer.start(20);
+    if (save == QLatin1String("site")) {
+        QVERIFY(!shown.window().saveSiteAs());
+    } else {
+        QTest::mouseClick(shown.window().findChild<QAbstractButton*>(QStringLiteral("btnExport")), Qt::LeftButton);
+        auto* choice = shown.window().findChild<QPushButton*>(save);
+        QTRY_VERIFY(choice->isVisible());
+        QTest::mouseClick(choice, Qt::LeftButton);
+    }
+    QTRY_VERIFY(questions.size() == 1 && !QApplication::activeModalWidget());
+    answer.stop();
+
+    QVERIFY2(questions.constFirst().contains(existing), qPrintable(questions.constFirst()));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{existing});
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("kept"));
+    QCOMPARE(shown.title(), QStringLiteral("Untitled* - Bandwidth Calculator"));
 }
 
 void TestSiteWindow::savingOrClosingRemovesTheCopy_data()

@@ -151,15 +151,21 @@ public:
     }
 
     int id() const override { return kId; }
+    // A value typed key by key is one step; the other value starts a new one.
     bool mergeWith(const QUndoCommand* other) override
     {
-        m_after = static_cast<const StorageChanged*>(other)->m_after;
+        const auto* next = static_cast<const StorageChanged*>(other);
+        if (changesDays() != next->changesDays())
+            return false;
+        m_after = next->m_after;
         return true;
     }
     void redo() override { m_site->setStorage(m_after); }
     void undo() override { m_site->setStorage(m_before); }
 
 private:
+    bool changesDays() const { return m_before.retentionDays != m_after.retentionDays; }
+
     static constexpr int kId = 1;
     SiteModel* m_site;
     StorageSettings m_before;

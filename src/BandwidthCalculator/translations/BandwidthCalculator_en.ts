@@ -139,7 +139,7 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="172"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -158,7 +158,7 @@
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="254"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="257"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="271"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="343"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="339"/>
         <source>Open Site</source>
         <translation type="unfinished"></translation>
     </message>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="285"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="305"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="301"/>
         <source>Save Site</source>
         <translation type="unfinished"></translation>
     </message>
@@ -185,95 +185,100 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="314"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
         <source>Don&apos;t Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="428"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="424"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="365"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="379"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="375"/>
         <source>Unsaved Work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="362"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
         <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="396"/>
         <source>Save Screenshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="396"/>
         <source>PNG pictures (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="409"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
         <source>Save PDF Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="409"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
         <source>PDF documents (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="410"/>
         <source>Save Excel Workbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="410"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="428"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="424"/>
         <source>Writing %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="459"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
+        <source>%1 already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="477"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="459"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="477"/>
         <source>Saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="545"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="548"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="563"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="566"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="548"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="566"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation type="unfinished"></translation>
     </message>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="172"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -158,7 +158,7 @@
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="254"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="257"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="271"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="343"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="339"/>
         <source>Open Site</source>
         <translation>打开站点</translation>
     </message>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="285"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="305"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="301"/>
         <source>Save Site</source>
         <translation>保存站点</translation>
     </message>
@@ -186,95 +186,100 @@
         <translation>站点另存为</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="314"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation>站点“%1”有未保存的更改。是否保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
         <source>Don&apos;t Save</source>
         <translation>不保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="428"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="424"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="365"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="379"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="375"/>
         <source>Unsaved Work</source>
         <translation>未保存的工作</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="362"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation>上次程序结束时站点未保存。未保存工作的副本已于 %1 保留（设备组：%2）。是否恢复？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
         <source>Restore</source>
         <translation>恢复</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
         <source>Discard</source>
         <translation>丢弃</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="396"/>
         <source>Save Screenshot</source>
         <translation>保存截图</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="396"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="409"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
         <source>Save PDF Report</source>
         <translation>保存 PDF 报告</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="409"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF 文档 (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="410"/>
         <source>Save Excel Workbook</source>
         <translation>保存 Excel 工作簿</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="410"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation>Excel 工作簿 (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="428"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="424"/>
         <source>Writing %1</source>
         <translation>正在写入 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="459"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="477"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="459"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="477"/>
         <source>Saved to %1.</source>
         <translation>已保存到 %1。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="545"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="548"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="563"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="566"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="548"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="566"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>确定要退出带宽计算器吗？</translation>
     </message>
@@ -1123,7 +1128,7 @@
     <message>
         <location filename="../report/ReportTexts.cpp" line="172"/>
         <source>Retention (days)</source>
-        <translation>保存天数</translation>
+        <translation>保留天数</translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="177"/>
@@ -1138,7 +1143,7 @@
     <message>
         <location filename="../report/ReportTexts.cpp" line="187"/>
         <source>The estimate records one stream per channel at its group&apos;s bit rate: the channels&apos; bit rates × 3600 seconds × hours a day × days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
-        <translation>估算按每个通道录制一路码流、使用其设备组的码率计算：各通道码率 × 3600 秒 × 每天录像小时数 × 保存天数，采用十进制单位（1 GB = 1,000,000,000 字节，1 TB = 1,000 GB）。</translation>
+        <translation>估算按每个通道录制一路码流、使用其设备组的码率计算：各通道码率 × 3600 秒 × 每天录像小时数 × 保留天数，采用十进制单位（1 GB = 1,000,000,000 字节，1 TB = 1,000 GB）。</translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="199"/>

@@ -290,14 +290,10 @@ bool BandwidthCalculator::saveSite()
 bool BandwidthCalculator::saveSiteAs()
 {
     const QString folder = m_document->filePath().isEmpty() ? QDir::homePath() : QFileInfo(m_document->filePath()).path();
-    QString path = QFileDialog::getSaveFileName(this, tr("Save Site As"),
-                                                QDir(folder).filePath(m_document->displayName() + QLatin1Char('.')
-                                                                      + SiteFile::suffix()),
-                                                siteFileFilter());
+    const QString path = askSavePath(tr("Save Site As"), QDir(folder).filePath(m_document->displayName()),
+                                     SiteFile::suffix(), siteFileFilter());
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().compare(SiteFile::suffix(), Qt::CaseInsensitive) != 0)
-        path += QLatin1Char('.') + SiteFile::suffix();
     QString error;
     if (m_document->saveAs(path, error))
         return true;
@@ -373,13 +369,15 @@ void BandwidthCalculator::offerRecovery()
         m_document->discardRecovery();
         return;
     }
+    // Only Discard lets the copy go: a question closed without an answer
+    // restores it too, since the next change of the site would overwrite it.
     QString error;
-    if (answer == 1 && !m_document->restoreRecovery(error)) {
+    if (!m_document->restoreRecovery(error)) {
         enableCover();
         aptui::WarningDlg::ShowMessageInfo(tr("Unsaved Work"), error, this);
         disableCover();
     }
-    if (answer == 1 && isOnBandwidthTab())
+    if (isOnBandwidthTab())
         switchNetTab();
 }
 
@@ -445,11 +443,33 @@ QString BandwidthCalculator::askExportPath(const QString& title, const QString& 
 {
     QString name = m_document->displayName();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    QString path = QFileDialog::getSaveFileName(this, title, QDir::home().filePath(name + QLatin1Char('.') + suffix),
-                                                filter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
-        path += QLatin1Char('.') + suffix;
-    return path;
+    return askSavePath(title, QDir::home().filePath(name), suffix, filter);
+}
+
+// The path to write, ending in the suffix, or empty when the user cancels. The
+// dialog adds the suffix to a name typed without one, so that its question
+// before replacing a file is about the file that is written; a name that ends
+// in another suffix gets the suffix added here, and the same question.
+QString BandwidthCalculator::askSavePath(const QString& title, const QString& proposed, const QString& suffix,
+                                         const QString& filter)
+{
+    QFileDialog dialog(this, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(proposed + QLatin1Char('.') + suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0)
+        return path;
+    path += QLatin1Char('.') + suffix;
+    if (!QFileInfo::exists(path))
+        return path;
+    enableCover();
+    const bool replace = aptui::WarningDlg::CheckMessageInfo(
+                             title, tr("%1 already exists. Replace it?").arg(QFileInfo(path).fileName()), this) == 1;
+    disableCover();
+    return replace ? path : QString();
 }
 
 void BandwidthCalculator::tellExportResult(bool written, const QString& path, const QString& error)

@@ -76,6 +76,7 @@ private:
     void openQueuedSiteFiles();
     void bringToFront();
     QString askExportPath(const QString& title, const QString& suffix, const QString& filter);
+    QString askSavePath(const QString& title, const QString& proposed, const QString& suffix, const QString& filter);
     void tellExportResult(bool written, const QString& path, const QString& error);
     void writeReport(const QString& title, const QString& suffix, const QString& filter,
                      bool (*write)(const SiteReport&, const QString&, const ReportProgress&, QString&));

@@ -73,13 +73,15 @@ void CellListWidget::insertRows(int row, int count, const QSize& size)
     executeDelayedItemsLayout();
 }
 
+// The rows go in one model change: taken one by one, each row would move the
+// view's rows and persistent indexes below it again.
 void CellListWidget::removeRows(int row, int count)
 {
-    for (int removed = 0; removed < count; ++removed) {
-        if (QWidget* cell = cellAt(row))
+    for (int offset = 0; offset < count; ++offset) {
+        if (QWidget* cell = cellAt(row + offset))
             releaseCell(cell);
-        delete takeItem(row);
     }
+    model()->removeRows(row, count);
 }
 
 QWidget* CellListWidget::cellAt(int row) const
