@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QUndoStack>
 #include <QUrl>
@@ -70,6 +71,7 @@ private slots:
     void replacingAFileIsAskedFirst();
     void savingOrClosingRemovesTheCopy_data();
     void savingOrClosingRemovesTheCopy();
+    void recentSitesOpenAndForgetTheMissing();
 
 private:
     QTemporaryDir m_files;
@@ -646,6 +648,58 @@ void TestSiteWindow::savingOrClosingRemovesTheCopy()
         shown.window().close();
     }
     QVERIFY(!QFile::exists(recoveryCopy()));
+}
+
+void TestSiteWindow::recentSitesOpenAndForgetTheMissing()
+{
+    SiteWindow shown;
+    QMenu* recent = nullptr;
+    const QList<QMenu*> menus = shown.window().findChildren<QMenu*>();
+    for (QMenu* menu : menus) {
+        if (menu->title() == QLatin1String("Open Recent"))
+            recent = menu;
+    }
+    QVERIFY(recent);
+    const auto entries = [recent] {
+        QStringList names;
+        for (const QAction* action : recent->actions())
+            names.append(action->text());
+        return names.mid(0, 2);
+    };
+    const auto entry = [recent](const QString& name) -> QAction* {
+        for (QAction* action : recent->actions()) {
+            if (action->text() == name)
+                return action;
+        }
+        return nullptr;
+    };
+    const QString first = m_files.filePath(QStringLiteral("recent first.kbsite"));
+    const QString second = m_files.filePath(QStringLiteral("recent second.kbsite"));
+    QString error;
+    shown.addGroup();
+    QVERIFY(shown.document().saveAs(first, error));
+    shown.addGroup();
+    QVERIFY(shown.document().saveAs(second, error));
+    QTRY_COMPARE(entries(), (QStringList{"recent second.kbsite", "recent first.kbsite"}));
+
+    entry(QStringLiteral("recent first.kbsite"))->trigger();
+    QCOMPARE(shown.document().filePath(), first);
+    QCOMPARE(shown.site().groupCount(), 1);
+    QTRY_COMPARE(entries(), (QStringList{"recent first.kbsite", "recent second.kbsite"}));
+
+    // A file that is gone is refused with its message and leaves the list.
+    QVERIFY(QFile::remove(second));
+    QStringList messages;
+    {
+        QuestionWatch watch(1);
+        entry(QStringLiteral("recent second.kbsite"))->trigger();
+        messages = watch.texts();
+    }
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.constFirst().contains(QStringLiteral("could not be opened")), qPrintable(messages.constFirst()));
+    QCOMPARE(shown.document().filePath(), first);
+    QTRY_VERIFY(!entry(QStringLiteral("recent second.kbsite")));
+    QCOMPARE(entries().value(0), QStringLiteral("recent first.kbsite"));
 }
 
 int main(int argc, char** argv)

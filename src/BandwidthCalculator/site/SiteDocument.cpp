@@ -142,6 +142,18 @@ void SiteDocument::rememberRecentFile(const QString& path)
     files.prepend(path);
     while (files.size() > kRecentFiles)
         files.removeLast();
+    storeRecentFiles(files);
+}
+
+void SiteDocument::forgetRecentFile(const QString& path)
+{
+    QStringList files = recentFiles();
+    if (files.removeAll(path) > 0)
+        storeRecentFiles(files);
+}
+
+void SiteDocument::storeRecentFiles(const QStringList& files)
+{
     QSettings().setValue(QLatin1String(kRecentFilesKey), files);
     emit recentFilesChanged();
 }

@@ -51,6 +51,8 @@ public:
     bool saveAs(const QString& path, QString& error);
 
     QStringList recentFiles() const;
+    // A recent file that is gone leaves the list.
+    void forgetRecentFile(const QString& path);
 
     // The storage values the user chose last, the defaults of new sites.
     static StorageSettings storageDefaults();
@@ -71,6 +73,7 @@ signals:
 private:
     void startNewDocument(const Site& site, const QString& path);
     void rememberRecentFile(const QString& path);
+    void storeRecentFiles(const QStringList& files);
     void scheduleRecovery();
     void writeRecovery();
     void removeRecovery();

@@ -190,7 +190,9 @@ void BandwidthCalculator::createDocument()
     m_document->setEncodingSettingsResolver(
         [this](const EncodingSettings& wanted) { return m_deviceEditor->resolveEncodingSettings(wanted); });
     connect(m_document, &SiteDocument::titleChanged, this, &BandwidthCalculator::updateTitle);
-    connect(m_document, &SiteDocument::recentFilesChanged, this, &BandwidthCalculator::updateRecentMenu);
+    // Queued: the menu is rebuilt after the action that opened a file is done.
+    connect(m_document, &SiteDocument::recentFilesChanged, this, &BandwidthCalculator::updateRecentMenu,
+            Qt::QueuedConnection);
     connect(site, &SiteModel::groupsChanged, this, &BandwidthCalculator::showGroupsOfTheSite);
     m_siteFileTimer.setInterval(kSiteFileRetryMs);
     connect(&m_siteFileTimer, &QTimer::timeout, this, &BandwidthCalculator::openQueuedSiteFiles);
@@ -217,8 +219,8 @@ void BandwidthCalculator::updateRecentMenu()
         QAction* action = m_recentMenu->addAction(QFileInfo(path).fileName());
         action->setToolTip(QDir::toNativeSeparators(path));
         connect(action, &QAction::triggered, this, [this, path] {
-            if (maySiteBeReplaced(tr("Open Site")))
-                openSiteFile(path);
+            if (maySiteBeReplaced(tr("Open Site")) && !openSiteFile(path) && !QFileInfo::exists(path))
+                m_document->forgetRecentFile(path);
         });
     }
     m_recentMenu->setEnabled(!files.isEmpty());
