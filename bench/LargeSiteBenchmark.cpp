@@ -104,7 +104,7 @@ public:
     {
         return bench::timed([this, write, path] {
             QString error;
-            const SiteReport report = makeSiteReport(m_site->site(), m_window->siteDocument()->displayName());
+            const SiteReport report = m_window->siteReport();
             if (!write(report, path, {}, error))
                 qFatal("%s", qPrintable(error));
         });

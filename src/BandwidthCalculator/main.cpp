@@ -1,10 +1,8 @@
 #include "Brindle/ToolApplicationHull.h"
 #include "cli/CommandLine.h"
-#include "data/SiteModel.h"
 #include "report/ReportFiles.h"
 #include "site/SiteDocument.h"
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
-#include "ui/DeviceAddPage/DeviceAddPage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,8 +62,7 @@ bool writeReport(BandwidthCalculator& window, const CommandLine& commandLine, QS
         QCoreApplication::processEvents();
         return ReportFiles::writePicture(&window, path, error);
     }
-    const SiteReport report = makeSiteReport(window.findChild<DeviceAddPage*>()->siteModel()->site(),
-                                             window.siteDocument()->displayName());
+    const SiteReport report = window.siteReport();
     if (commandLine.report == CommandLine::Report::Pdf)
         return ReportFiles::writePdf(report, path, {}, error);
     return ReportFiles::writeWorkbook(report, path, {}, error);

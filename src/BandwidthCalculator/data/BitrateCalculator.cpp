@@ -59,6 +59,11 @@ double BitrateCalculator::rateAtFrameRate(int deviceType, double tableRate, doub
     return atFloor * qPow(kIpcFrameFactor, kIpcProportionalFloor - std::max(frameRate, 1.0));
 }
 
+const DeviceConfigTables& BitrateCalculator::configTables() const
+{
+    return m_configTables;
+}
+
 double BitrateCalculator::deviceBandwidth(double bitRate, int channelCount, int streamCount) const
 {
     return channelCount * bitRate * streamCount;

@@ -22,6 +22,8 @@ public:
     double bitrate(int deviceType, const QString& resolution, double frameRate);
     // kbps of a whole group.
     double deviceBandwidth(double bitRate, int channelCount, int streamCount) const;
+    // The tables the calculator reads, for the rest of what they hold.
+    const DeviceConfigTables& configTables() const;
 
     // Both searches look for a table row and frame choice whose rate fits into
     // 70 % of each stream's share of the link. On success they write the row's

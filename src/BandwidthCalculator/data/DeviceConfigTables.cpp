@@ -153,15 +153,6 @@ void appendOnce(QStringList& list, const QStringRef& value)
         list.append(value.toString());
 }
 
-// Scene tables are often written on Windows, so a picture path may use either
-// separator; only its file name counts, and the picture is that file in the
-// picture folder beside the table.
-QString scenePicture(const QString& pictureFolder, const QStringRef& pathField)
-{
-    const int separator = qMax(pathField.lastIndexOf(QLatin1Char('/')), pathField.lastIndexOf(QLatin1Char('\\')));
-    return pictureFolder + QLatin1Char('/') + pathField.mid(separator + 1);
-}
-
 bool matchesRow(const SceneRows::Row& row, const QString& scene, const QString& encoding, const QString& resolution)
 {
     return row.fields[0] == scene && row.fields[1] == encoding && row.fields[2] == resolution;
@@ -449,7 +440,8 @@ QString DeviceConfigTables::scenePicturePath(const QString& scene, const QString
             return {};
         if (row.fields[0] != scene)
             continue;
-        const QString picture = scenePicture(location.pictureFolder(), row.fields[4]);
+        // Only the file name counts: the picture is that file in the picture folder.
+        const QString picture = location.picturePath(SceneTableLocation::pictureFileName(row.fields[4]));
         if (matchesRow(row, scene, encoding, resolution))
             return picture;
         scenesLastPicture = picture;

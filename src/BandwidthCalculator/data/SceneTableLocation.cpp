@@ -70,3 +70,9 @@ QString SceneTableLocation::relativePicturePath(const QString& fileName)
 {
     return kPictureFolderName + QLatin1Char('/') + fileName;
 }
+
+QString SceneTableLocation::pictureFileName(const QStringRef& picturePath)
+{
+    const int separator = qMax(picturePath.lastIndexOf(QLatin1Char('/')), picturePath.lastIndexOf(QLatin1Char('\\')));
+    return picturePath.mid(separator + 1).toString();
+}

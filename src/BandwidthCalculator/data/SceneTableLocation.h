@@ -28,6 +28,9 @@ public:
 
     // How a table in the folder names one of its pictures.
     static QString relativePicturePath(const QString& fileName);
+    // The file name that a picture path of a table ends with. Scene tables are
+    // often written on Windows, so either separator counts; only the name does.
+    static QString pictureFileName(const QStringRef& picturePath);
 
 private:
     explicit SceneTableLocation(const QString& folder);

@@ -43,12 +43,38 @@ SiteTotals siteTotals(const QVector<StructDeviceItem>& groups)
 
 BandwidthFigure bandwidthFigure(double requiredKbps)
 {
-    if (requiredKbps > kKbpsPerGbps) {
+    const BandwidthUnit unit = bandwidthUnitFor(requiredKbps);
+    switch (unit) {
+    case BandwidthUnit::Gbps:
         if (requiredKbps / kKbpsPerGbps > kLargestShownGbps)
-            return {QStringLiteral("999.9"), BandwidthUnit::Gbps};
-        return {tenthsOf(requiredKbps, kKbpsPerGbps), BandwidthUnit::Gbps};
+            return {QStringLiteral("999.9"), unit};
+        return {tenthsOf(requiredKbps, kKbpsPerGbps), unit};
+    case BandwidthUnit::Mbps:
+        return {tenthsOf(requiredKbps, kKbpsPerMbps), unit};
+    case BandwidthUnit::Kbps:
+        break;
     }
-    if (requiredKbps > kKbpsPerMbps)
-        return {tenthsOf(requiredKbps, kKbpsPerMbps), BandwidthUnit::Mbps};
-    return {QString::asprintf("%0.1f", requiredKbps), BandwidthUnit::Kbps};
+    return {QString::asprintf("%0.1f", requiredKbps), unit};
+}
+
+BandwidthUnit bandwidthUnitFor(double kbps)
+{
+    if (kbps > kKbpsPerGbps)
+        return BandwidthUnit::Gbps;
+    if (kbps > kKbpsPerMbps)
+        return BandwidthUnit::Mbps;
+    return BandwidthUnit::Kbps;
+}
+
+double kbpsPer(BandwidthUnit unit)
+{
+    switch (unit) {
+    case BandwidthUnit::Gbps:
+        return kKbpsPerGbps;
+    case BandwidthUnit::Mbps:
+        return kKbpsPerMbps;
+    case BandwidthUnit::Kbps:
+        break;
+    }
+    return 1.0;
 }

@@ -40,3 +40,7 @@ double groupBandwidth(const StructDeviceItem& group);
 SiteTotals siteTotals(const QVector<StructDeviceItem>& groups);
 
 BandwidthFigure bandwidthFigure(double requiredKbps);
+
+// The largest unit that a bandwidth exceeds, and the kbps in one of a unit.
+BandwidthUnit bandwidthUnitFor(double kbps);
+double kbpsPer(BandwidthUnit unit);

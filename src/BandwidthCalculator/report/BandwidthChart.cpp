@@ -25,7 +25,6 @@ constexpr qreal kGridPt = 0.3;
 constexpr qreal kHatchSpacingPt = 2.5;
 constexpr qreal kLabelShareOfWidth = 0.34;
 constexpr int kMostTicks = 5;
-constexpr double kKbpsPerMbps = 1024.0;
 const QColor kInk(0x1a, 0x1a, 0x1a);
 const QColor kBarFill(0xbf, 0xbf, 0xbf);
 const QColor kGrid(0xcc, 0xd1, 0xd6);
@@ -117,15 +116,9 @@ BandwidthChart::BandwidthChart(QVector<ChartBar> bars, const QFont& font, QPaint
 BandwidthChart::Axis BandwidthChart::axisFor(double largestKbps)
 {
     Axis axis;
-    if (largestKbps > kKbpsPerMbps * kKbpsPerMbps) {
-        axis.unitKbps = kKbpsPerMbps * kKbpsPerMbps;
-        axis.unitName = reportUnitName(BandwidthUnit::Gbps);
-    } else if (largestKbps > kKbpsPerMbps) {
-        axis.unitKbps = kKbpsPerMbps;
-        axis.unitName = reportUnitName(BandwidthUnit::Mbps);
-    } else {
-        axis.unitName = reportUnitName(BandwidthUnit::Kbps);
-    }
+    const BandwidthUnit unit = bandwidthUnitFor(largestKbps);
+    axis.unitKbps = kbpsPer(unit);
+    axis.unitName = reportUnitName(unit);
     const double largest = largestKbps / axis.unitKbps;
     if (!(largest > 0.0))
         return axis;

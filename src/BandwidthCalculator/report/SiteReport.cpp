@@ -1,7 +1,6 @@
 #include "report/SiteReport.h"
 
 #include "data/BitrateCalculator.h"
-#include "data/DeviceConfigTables.h"
 
 #include <QCoreApplication>
 
@@ -13,9 +12,8 @@ SiteReport makeSiteReport(const Site& site, const QString& siteName)
     report.totals = siteTotals(site.groups);
     report.bandwidth = bandwidthFigure(report.totals.requiredKbps);
     report.storage = storageFigure(site.groups, site.storage);
-    const DeviceConfigTables tables;
     BitrateCalculator calculator;
-    report.proposals = proposeEncodings(calculator, codeParameterFor(site.encoding, tables));
+    report.proposals = proposeEncodings(calculator, codeParameterFor(site.encoding, calculator.configTables()));
     report.date = QDateTime::currentDateTime();
     report.programName = QCoreApplication::translate("BandwidthCalculator", "Bandwidth Calculator");
     report.programVersion = QStringLiteral(BWC_VERSION);

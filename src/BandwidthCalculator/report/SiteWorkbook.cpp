@@ -222,7 +222,6 @@ void SiteWorkbook::writeGroup(int index)
     const StructDeviceItem& group = m_report.site.groups.at(index);
     const int row = index + 1;
     writeNumber(m_site, row, kNumberColumn, group.channelGroupNumber, nullptr);
-    fits(kNumberColumn, QString::number(group.channelGroupNumber));
     writeText(m_site, row, kNameColumn, groupUserName(group), nullptr);
     writeText(m_site, row, kDeviceTypeColumn, group.deviceType, nullptr);
     writeNumber(m_site, row, kChannelsColumn, group.channelCount, nullptr);

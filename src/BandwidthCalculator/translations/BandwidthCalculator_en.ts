@@ -100,13 +100,13 @@
 <context>
     <name>BandwidthCalculator</name>
     <message>
-        <location filename="../main.cpp" line="89"/>
-        <location filename="../main.cpp" line="125"/>
+        <location filename="../main.cpp" line="86"/>
+        <location filename="../main.cpp" line="122"/>
         <source>BandwidthCalculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="131"/>
+        <location filename="../main.cpp" line="128"/>
         <source>The site file could not be handed to the copy of the program that is running.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -117,8 +117,8 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="209"/>
-        <location filename="../report/SiteReport.cpp" line="20"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="216"/>
+        <location filename="../report/SiteReport.cpp" line="18"/>
         <source>Bandwidth Calculator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="172"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="322"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -154,131 +154,131 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="220"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="254"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="257"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="271"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="339"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="227"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="261"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="264"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="278"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="346"/>
         <source>Open Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="245"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="252"/>
         <source>New Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="272"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="279"/>
         <source>%1 could not be opened.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="285"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="301"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="292"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
         <source>Save Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="293"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="300"/>
         <source>Save Site As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="314"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="321"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="322"/>
         <source>Don&apos;t Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="424"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="322"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="432"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="375"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="368"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="384"/>
         <source>Unsaved Work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="362"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="369"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="373"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="373"/>
         <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="396"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
         <source>Save Screenshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="396"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
         <source>PNG pictures (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
         <source>Save PDF Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
         <source>PDF documents (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="410"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="419"/>
         <source>Save Excel Workbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="410"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="419"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="424"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="432"/>
         <source>Writing %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="476"/>
         <source>%1 already exists. Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="477"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="485"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="477"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="485"/>
         <source>Saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="563"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="566"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="571"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="574"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="566"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="574"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -918,7 +918,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="173"/>
+        <location filename="../site/SiteHistory.cpp" line="179"/>
         <source>change the site details</source>
         <translation type="unfinished"></translation>
     </message>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <location filename="../report/PdfReportLayout.cpp" line="148"/>
-        <location filename="../report/SiteWorkbook.cpp" line="266"/>
+        <location filename="../report/SiteWorkbook.cpp" line="265"/>
         <source>Totals</source>
         <translation type="unfinished"></translation>
     </message>
@@ -979,7 +979,7 @@
     </message>
     <message>
         <location filename="../report/PdfReportLayout.cpp" line="194"/>
-        <location filename="../report/SiteWorkbook.cpp" line="386"/>
+        <location filename="../report/SiteWorkbook.cpp" line="385"/>
         <source>Encoding proposal</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1216,15 +1216,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="276"/>
-        <location filename="../report/SiteWorkbook.cpp" line="279"/>
-        <location filename="../report/SiteWorkbook.cpp" line="369"/>
+        <location filename="../report/SiteWorkbook.cpp" line="275"/>
+        <location filename="../report/SiteWorkbook.cpp" line="278"/>
+        <location filename="../report/SiteWorkbook.cpp" line="368"/>
         <source>%1 (kbps)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="281"/>
-        <location filename="../report/SiteWorkbook.cpp" line="370"/>
+        <location filename="../report/SiteWorkbook.cpp" line="280"/>
+        <location filename="../report/SiteWorkbook.cpp" line="369"/>
         <source>%1 (TB)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1272,75 +1272,75 @@
     </message>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="66"/>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="400"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="399"/>
         <source>Use the Shipped Scenes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="306"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="305"/>
         <source>Update Data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="331"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="330"/>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="332"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="331"/>
         <source>Hospital,H.265,720P,1204,D:\scene\hospital1.png
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="333"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="332"/>
         <source>Hospital,H.264,1080P,2048,D:\scene\hospital2.png
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="375"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="374"/>
         <source>Save File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="387"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="386"/>
         <source>Open File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="398"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="397"/>
         <source>Remove the imported scene table and its pictures? The scenes shipped with the program are used again from the next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="418"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="417"/>
         <source>Export Success.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="418"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="417"/>
         <source>Export Failure.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="421"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="420"/>
         <source>Import Success, Restart Software to Work.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="421"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="420"/>
         <source>Import Failure.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="424"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="423"/>
         <source>The shipped scenes apply after a restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="425"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="424"/>
         <source>The imported scenes could not be removed.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -100,13 +100,13 @@
 <context>
     <name>BandwidthCalculator</name>
     <message>
-        <location filename="../main.cpp" line="89"/>
-        <location filename="../main.cpp" line="125"/>
+        <location filename="../main.cpp" line="86"/>
+        <location filename="../main.cpp" line="122"/>
         <source>BandwidthCalculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="131"/>
+        <location filename="../main.cpp" line="128"/>
         <source>The site file could not be handed to the copy of the program that is running.</source>
         <translation>无法将站点文件交给正在运行的程序。</translation>
     </message>
@@ -117,8 +117,8 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="209"/>
-        <location filename="../report/SiteReport.cpp" line="20"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="216"/>
+        <location filename="../report/SiteReport.cpp" line="18"/>
         <source>Bandwidth Calculator</source>
         <translation>带宽计算器</translation>
     </message>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="172"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="322"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -154,132 +154,132 @@
         <translation>站点信息...</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="220"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="254"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="257"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="271"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="339"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="227"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="261"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="264"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="278"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="346"/>
         <source>Open Site</source>
         <translation>打开站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="245"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="252"/>
         <source>New Site</source>
         <translation>新建站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="272"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="279"/>
         <source>%1 could not be opened.
 %2</source>
         <translation>无法打开 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="285"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="301"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="292"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
         <source>Save Site</source>
         <translation>保存站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="293"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="300"/>
         <source>Save Site As</source>
         <translation>站点另存为</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="314"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="321"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation>站点“%1”有未保存的更改。是否保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="322"/>
         <source>Don&apos;t Save</source>
         <translation>不保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="424"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="322"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="432"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="375"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="368"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="384"/>
         <source>Unsaved Work</source>
         <translation>未保存的工作</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="362"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="369"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation>上次程序结束时站点未保存。未保存工作的副本已于 %1 保留（设备组：%2）。是否恢复？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="373"/>
         <source>Restore</source>
         <translation>恢复</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="373"/>
         <source>Discard</source>
         <translation>丢弃</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="396"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
         <source>Save Screenshot</source>
         <translation>保存截图</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="396"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
         <source>Save PDF Report</source>
         <translation>保存 PDF 报告</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF 文档 (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="410"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="419"/>
         <source>Save Excel Workbook</source>
         <translation>保存 Excel 工作簿</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="410"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="419"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation>Excel 工作簿 (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="424"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="432"/>
         <source>Writing %1</source>
         <translation>正在写入 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="476"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 已存在。要替换它吗？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="477"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="485"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="477"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="485"/>
         <source>Saved to %1.</source>
         <translation>已保存到 %1。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="563"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="566"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="571"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="574"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="566"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="574"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>确定要退出带宽计算器吗？</translation>
     </message>
@@ -919,7 +919,7 @@
         <translation>更改存储参数</translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="173"/>
+        <location filename="../site/SiteHistory.cpp" line="179"/>
         <source>change the site details</source>
         <translation>更改站点信息</translation>
     </message>
@@ -954,7 +954,7 @@
     </message>
     <message>
         <location filename="../report/PdfReportLayout.cpp" line="148"/>
-        <location filename="../report/SiteWorkbook.cpp" line="266"/>
+        <location filename="../report/SiteWorkbook.cpp" line="265"/>
         <source>Totals</source>
         <translation>合计</translation>
     </message>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <location filename="../report/PdfReportLayout.cpp" line="194"/>
-        <location filename="../report/SiteWorkbook.cpp" line="386"/>
+        <location filename="../report/SiteWorkbook.cpp" line="385"/>
         <source>Encoding proposal</source>
         <translation>编码建议</translation>
     </message>
@@ -1217,15 +1217,15 @@
         <translation>详情</translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="276"/>
-        <location filename="../report/SiteWorkbook.cpp" line="279"/>
-        <location filename="../report/SiteWorkbook.cpp" line="369"/>
+        <location filename="../report/SiteWorkbook.cpp" line="275"/>
+        <location filename="../report/SiteWorkbook.cpp" line="278"/>
+        <location filename="../report/SiteWorkbook.cpp" line="368"/>
         <source>%1 (kbps)</source>
         <translation>%1（kbps）</translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="281"/>
-        <location filename="../report/SiteWorkbook.cpp" line="370"/>
+        <location filename="../report/SiteWorkbook.cpp" line="280"/>
+        <location filename="../report/SiteWorkbook.cpp" line="369"/>
         <source>%1 (TB)</source>
         <translation>%1（TB）</translation>
     </message>
@@ -1273,78 +1273,78 @@
     </message>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="66"/>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="400"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="399"/>
         <source>Use the Shipped Scenes</source>
         <translation>使用自带场景</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="306"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="305"/>
         <source>Update Data</source>
         <translation>更新数据</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="331"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="330"/>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </source>
         <translation>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="332"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="331"/>
         <source>Hospital,H.265,720P,1204,D:\scene\hospital1.png
 </source>
         <translation>Hospital,H.265,720P,1204,D:\scene\hospital1.png
 </translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="333"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="332"/>
         <source>Hospital,H.264,1080P,2048,D:\scene\hospital2.png
 </source>
         <translation>Hospital,H.264,1080P,2048,D:\scene\hospital2.png
 </translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="375"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="374"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="387"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="386"/>
         <source>Open File</source>
         <translation>打开文件</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="398"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="397"/>
         <source>Remove the imported scene table and its pictures? The scenes shipped with the program are used again from the next start.</source>
         <translation>删除导入的场景表及其图片吗？程序下次启动时将重新使用自带的场景。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="418"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="417"/>
         <source>Export Success.</source>
         <translation>导出成功。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="418"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="417"/>
         <source>Export Failure.</source>
         <translation>导出失败。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="421"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="420"/>
         <source>Import Success, Restart Software to Work.</source>
         <translation>导入成功，重启软件后生效。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="421"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="420"/>
         <source>Import Failure.</source>
         <translation>导入失败。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="424"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="423"/>
         <source>The shipped scenes apply after a restart.</source>
         <translation>重启软件后使用自带场景。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="425"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="424"/>
         <source>The imported scenes could not be removed.</source>
         <translation>无法删除导入的场景。</translation>
     </message>

@@ -205,6 +205,11 @@ SiteDocument* BandwidthCalculator::siteDocument() const
     return m_document;
 }
 
+SiteReport BandwidthCalculator::siteReport() const
+{
+    return makeSiteReport(m_capacityCalculation->deviceAddPage()->siteModel()->site(), m_document->displayName());
+}
+
 void BandwidthCalculator::updateTitle()
 {
     const QString modified = m_document->isModified() ? QStringLiteral("*") : QString();
@@ -423,8 +428,7 @@ void BandwidthCalculator::writeReport(const QString& title, const QString& suffi
     const QString path = askExportPath(title, suffix, filter);
     if (path.isEmpty())
         return;
-    const SiteReport report = makeSiteReport(m_capacityCalculation->deviceAddPage()->siteModel()->site(),
-                                             m_document->displayName());
+    const SiteReport report = siteReport();
     QProgressDialog progress(tr("Writing %1").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 1, this);
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);

@@ -30,6 +30,8 @@ public:
     void applyStartSize(const QRect& available);
 
     SiteDocument* siteDocument() const;
+    // The open site as its reports show it, saved or not.
+    SiteReport siteReport() const;
     // A site file from outside the window (the command line, a later start of
     // the program): opened as soon as no dialog is open, asking first when the
     // open site has unsaved changes; the window then comes to the front.

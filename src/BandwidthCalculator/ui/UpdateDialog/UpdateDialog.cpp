@@ -22,12 +22,11 @@ const char* const kOkIcon = ":/CommonSkin/DiskCalculator/Images/DiskCalculator/D
 const char* const kErrorIcon = ":/CommonSkin/DiskCalculator/Images/DiskCalculator/DeviceInfo/icon_state_error.png";
 constexpr int kSceneFields = 5;
 
-// The file name that a picture path of the table ends with, after its last slash
-// or backslash; empty when it names no file of its own.
+// The file name that a picture path of the table ends with; empty when it names
+// no file of its own.
 QString pictureFileName(const QString& picturePath)
 {
-    const int separator = qMax(picturePath.lastIndexOf(QLatin1Char('/')), picturePath.lastIndexOf(QLatin1Char('\\')));
-    const QString name = picturePath.mid(separator + 1);
+    const QString name = SceneTableLocation::pictureFileName(QStringRef(&picturePath));
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QString();
     return name;

@@ -48,10 +48,7 @@ void CellListWidget::removeCell(QWidget* cell)
 
 void CellListWidget::clearCell()
 {
-    const QList<QWidget*> cells = cellList();
-    for (QWidget* cell : cells)
-        releaseCell(cell);
-    clear();
+    removeRows(0, count());
 }
 
 void CellListWidget::setCellFactory(const CellFactory& factory)
