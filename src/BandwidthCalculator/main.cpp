@@ -1,4 +1,6 @@
 #include "Brindle/ToolApplicationHull.h"
+#include "Pantile/core/FileAccess.h"
+#include "Pantile/widgets/WarningDlg/WarningDlg.h"
 #include "cli/CommandLine.h"
 #include "report/ReportFiles.h"
 #include "site/SiteDocument.h"
@@ -11,6 +13,8 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
+
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +60,13 @@ const QSize kReportWindowSize(1200, 750);
 bool writeReport(BandwidthCalculator& window, const CommandLine& commandLine, QString& error)
 {
     const QString path = QFileInfo(commandLine.reportPath).absoluteFilePath();
+    // Whatever the path's spelling (a link, a second name), the site file is
+    // never replaced by its own report.
+    if (ShareTools::FileStamp::of(path).isSameFile(ShareTools::FileStamp::of(commandLine.siteFile))) {
+        error = BandwidthCalculator::tr("%1 is the site file itself; a report never replaces it.")
+                    .arg(QDir::toNativeSeparators(commandLine.reportPath));
+        return false;
+    }
     if (commandLine.report == CommandLine::Report::Picture) {
         window.resize(kReportWindowSize);
         window.show();
@@ -125,9 +136,13 @@ int main(int argc, char** argv)
     if (!siteFile.isEmpty() && hull->isAnotherCopyRunning()) {
         if (hull->handOver(siteFile))
             return 0;
-        QTextStream(stderr) << BandwidthCalculator::tr("The site file could not be handed to the copy of the "
-                                                       "program that is running.")
-                            << '\n';
+        const QString failure = BandwidthCalculator::tr("The site file %1 could not be handed to the copy of the "
+                                                        "program that is running.")
+                                    .arg(QDir::toNativeSeparators(siteFile));
+        QTextStream(stderr) << failure << '\n';
+        // Started from a desktop, nobody reads standard error.
+        if (!::isatty(STDERR_FILENO))
+            aptui::WarningDlg::ShowMessageInfo(BandwidthCalculator::tr("Open Site"), failure, nullptr);
         return 1;
     }
     if (!hull->startApp())
@@ -136,10 +151,15 @@ int main(int argc, char** argv)
     BandwidthCalculator window;
     window.show();
     window.applyStartSize(QGuiApplication::primaryScreen()->availableGeometry());
-    hull->setMessageHandler([&window](const QString& path) { window.openSiteFileLater(path); });
     QTimer::singleShot(0, &window, &BandwidthCalculator::offerRecovery);
-    if (!siteFile.isEmpty())
-        QTimer::singleShot(0, &window, [&window, siteFile] { window.openSiteFileLater(siteFile); });
+    // The program's own file first, then those handed over while it started.
+    QTimer::singleShot(0, &window, [&window, hull, siteFile] {
+        window.holdSiteFiles(true);
+        if (!siteFile.isEmpty())
+            window.openSiteFileLater(siteFile);
+        hull->setMessageHandler([&window](const QString& path) { window.openSiteFileLater(path); });
+        window.holdSiteFiles(false);
+    });
     quitOnceShownAndIdle(window);
     const int result = QApplication::exec();
     hull->distory();

@@ -1,10 +1,10 @@
 #include "ConfigureManager.h"
 
+#include "Pantile/core/FileAccess.h"
 #include "Pantile/core/GenericDS.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTextStream>
@@ -99,7 +99,7 @@ bool ConfigureManager::loadPreferring(const QString& userPath, const QString& sh
     return load(shippedPath);
 }
 
-bool ConfigureManager::saveWithTranslator(unsigned language, const QString& path) const
+bool ConfigureManager::saveWithTranslator(unsigned language, const QString& path, QString* reason) const
 {
     if (path.isEmpty())
         return false;
@@ -107,13 +107,19 @@ bool ConfigureManager::saveWithTranslator(unsigned language, const QString& path
     setTranslator(document, language);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream stream(&file);
-    document.save(stream, 4);
-    stream.flush();
-    return stream.status() == QTextStream::Ok && file.commit();
+    // Saved through a text stream, the document keeps the encoding its
+    // declaration names.
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes);
+        document.save(stream, 4);
+    }
+    QString failure;
+    if (ShareTools::replaceFile(path, bytes, failure))
+        return true;
+    if (reason)
+        *reason = failure;
+    return false;
 }
 
 QString ConfigureManager::userSetupPath(const QString& fileName)

@@ -51,8 +51,9 @@ public:
     bool loadPreferring(const QString& userPath, const QString& shippedPath);
     // Writes the setup in effect with the "Translator" setting changed to the
     // language, replacing the file at once or not at all. The settings in effect
-    // stay as they are. false when the file could not be written.
-    bool saveWithTranslator(unsigned language, const QString& path) const;
+    // stay as they are. false, with the system's reason when there is one,
+    // when the file could not be written.
+    bool saveWithTranslator(unsigned language, const QString& path, QString* reason = nullptr) const;
     // Where the user's own setup file of that name lies: in the application's
     // folder of the user's configuration; empty when the system names none.
     static QString userSetupPath(const QString& fileName);

@@ -83,6 +83,10 @@ void ToolApplicationHull::createApplication(int argc, char** argv, const QString
     ConfigureManager::instance()->loadPreferring(ConfigureManager::userSetupPath(configFileName),
                                                  aptui::GetTargetPathFile(configFileName));
     LanaguageManager::instance()->load(QString(appKey).remove(QLatin1Char(' ')), language);
+    // Later copies started at the same moment find the socket as soon as
+    // possible; their files wait until the window takes them.
+    if (holdsLock && !m_application->isRunning())
+        m_application->listenForMessages();
 }
 
 void ToolApplicationHull::startBatch()
@@ -112,11 +116,12 @@ bool ToolApplicationHull::startApp()
         m_application->showAlreadyRunning();
         return false;
     }
-    if (displayIsLargeEnough(screenGeometries()))
+    if (displayIsLargeEnough(screenGeometries())) {
         QApplication::setWindowIcon(icon);
-    else if (!m_application->confirmSmallDisplay())
+    } else if (!m_application->confirmSmallDisplay()) {
+        m_application->stopListening();
         return false;
-    m_application->listenForMessages();
+    }
     return true;
 }
 
@@ -133,8 +138,10 @@ bool ToolApplicationHull::handOver(const QString& message) const
 
 void ToolApplicationHull::setMessageHandler(const std::function<void(const QString&)>& handler)
 {
-    if (m_application)
-        QObject::connect(m_application, &QtSingleApplication::messageReceived, m_application, handler);
+    if (!m_application)
+        return;
+    QObject::connect(m_application, &QtSingleApplication::messageReceived, m_application, handler);
+    m_application->acceptMessages();
 }
 
 QApplication* ToolApplicationHull::application() const
@@ -146,6 +153,8 @@ void ToolApplicationHull::distory()
 {
     if (m_application && m_application->isRunning())
         QCoreApplication::quit();
+    if (m_application)
+        m_application->stopListening();
     release();
 }
 
@@ -169,9 +178,9 @@ QString ToolApplicationHull::userConfigFilePath() const
     return m_application ? ConfigureManager::userSetupPath(m_application->m_configFileName) : QString();
 }
 
-bool ToolApplicationHull::saveLanguage(Language language)
+bool ToolApplicationHull::saveLanguage(Language language, QString* reason)
 {
-    return m_application && ConfigureManager::instance()->saveWithTranslator(language, userConfigFilePath());
+    return m_application && ConfigureManager::instance()->saveWithTranslator(language, userConfigFilePath(), reason);
 }
 
 int ToolApplicationHull::versionType() const

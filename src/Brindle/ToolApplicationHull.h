@@ -60,8 +60,9 @@ public:
     // The user's own setup file, read in place of the one beside the program.
     QString userConfigFilePath() const;
     // Writes the user's setup file: the setup in effect with the language
-    // changed, which the next start reads. false when it could not be written.
-    bool saveLanguage(Language language);
+    // changed, which the next start reads. false when it could not be written,
+    // with the system's reason when there is one.
+    bool saveLanguage(Language language, QString* reason = nullptr);
     int versionType() const;
     bool notify(QObject* receiver, QEvent* event);
     void release();
@@ -71,7 +72,8 @@ public:
     // true once that copy confirmed it.
     bool isAnotherCopyRunning() const;
     bool handOver(const QString& message) const;
-    // The copy that runs calls the handler with each message handed over.
+    // The copy that runs calls the handler with each message handed over,
+    // those that waited for it first.
     void setMessageHandler(const std::function<void(const QString&)>& handler);
 
 private:

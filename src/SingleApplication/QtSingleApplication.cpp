@@ -2,18 +2,27 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QThread>
+
+#include <utility>
 
 #include <unistd.h>
 
 namespace {
-// A message is a line of text; anything longer is no message of ours.
-constexpr qint64 kLongestMessage = 64 * 1024;
+// A message is one line: its UTF-8 bytes percent-encoded, so that any text,
+// line breaks included, arrives as it was sent. Anything longer is no
+// message of ours.
+constexpr qint64 kLongestMessage = 3 * 64 * 1024;
 const QByteArray kConfirmation = "ok\n";
+const QByteArray kRefusal = "refused\n";
+// How often a later copy tries again while the first one is not listening yet.
+constexpr int kConnectRetryMs = 100;
 
 QString lockFolder()
 {
@@ -72,6 +81,36 @@ bool QtSingleApplication::listenForMessages()
     return true;
 }
 
+void QtSingleApplication::acceptMessages()
+{
+    m_answering = Answering::Accepting;
+    const QVector<WaitingMessage> waiting = std::exchange(m_waiting, {});
+    for (const WaitingMessage& message : waiting) {
+        // A sender that stopped waiting was told nothing was taken.
+        if (!message.socket || message.socket->state() != QLocalSocket::ConnectedState)
+            continue;
+        answer(message.socket, true);
+        emit messageReceived(message.message);
+    }
+}
+
+void QtSingleApplication::refuseMessages()
+{
+    m_answering = Answering::Refusing;
+    const QVector<WaitingMessage> waiting = std::exchange(m_waiting, {});
+    for (const WaitingMessage& message : waiting) {
+        if (message.socket)
+            answer(message.socket, false);
+    }
+}
+
+void QtSingleApplication::stopListening()
+{
+    refuseMessages();
+    if (m_server)
+        m_server->close();
+}
+
 void QtSingleApplication::receiveMessage(QLocalSocket* socket)
 {
     if (!socket->canReadLine()) {
@@ -79,26 +118,47 @@ void QtSingleApplication::receiveMessage(QLocalSocket* socket)
             socket->abort();
         return;
     }
-    const QString message = QString::fromUtf8(socket->readLine(kLongestMessage)).chopped(1);
-    socket->write(kConfirmation);
+    const QString message = QString::fromUtf8(QByteArray::fromPercentEncoding(socket->readLine(kLongestMessage).chopped(1)));
+    switch (m_answering) {
+    case Answering::Waiting:
+        m_waiting.append({socket, message});
+        break;
+    case Answering::Accepting:
+        answer(socket, true);
+        emit messageReceived(message);
+        break;
+    case Answering::Refusing:
+        answer(socket, false);
+        break;
+    }
+}
+
+void QtSingleApplication::answer(QLocalSocket* socket, bool taken)
+{
+    socket->write(taken ? kConfirmation : kRefusal);
     socket->flush();
     socket->disconnectFromServer();
-    emit messageReceived(message);
 }
 
 bool QtSingleApplication::sendMessage(const QString& message, int timeoutMs) const
 {
+    QElapsedTimer clock;
+    clock.start();
+    const auto timeLeft = [&clock, timeoutMs] { return int(qMax<qint64>(0, timeoutMs - clock.elapsed())); };
     QLocalSocket socket;
-    socket.connectToServer(socketPath(m_id));
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    QByteArray line = message.toUtf8();
-    line.replace('\n', ' ');
-    socket.write(line + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs))
+    for (;;) {
+        socket.connectToServer(socketPath(m_id));
+        if (socket.waitForConnected(timeLeft()))
+            break;
+        if (timeLeft() <= kConnectRetryMs)
+            return false;
+        QThread::msleep(kConnectRetryMs);
+    }
+    socket.write(message.toUtf8().toPercentEncoding() + '\n');
+    if (!socket.waitForBytesWritten(timeLeft()))
         return false;
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(timeoutMs))
+        if (!socket.waitForReadyRead(timeLeft()))
             return false;
     }
     return socket.readLine() == kConfirmation;

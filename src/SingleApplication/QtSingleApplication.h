@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include <QPointer>
+#include <QVector>
+
 #include <memory>
 
 class QLocalServer;
@@ -15,7 +18,9 @@ class QLockFile;
 //
 // The copy that holds the lock can listen on a local socket beside it, so that a
 // later copy hands its message (a file to open, say) over before it ends. Only
-// the user who owns the lock folder can connect.
+// the user who owns the lock folder can connect. A later copy waits for the
+// answer: taken once the first copy accepts messages, or refused when it ends
+// before it does.
 class QtSingleApplication : public QApplication
 {
     Q_OBJECT
@@ -29,11 +34,21 @@ public:
     bool isRunning() const;
     QString id() const;
 
-    // For the copy that holds the lock: messages from later copies arrive as
-    // messageReceived from now on. False when the socket cannot be opened.
+    // For the copy that holds the lock: opens the socket, as early as the
+    // start allows. Later copies that connect wait for acceptMessages() or
+    // refuseMessages(). False when the socket cannot be opened.
     bool listenForMessages();
-    // For a later copy: hands the message to the copy that holds the lock.
-    // True once that copy has confirmed it; false after the time given.
+    // From now on each message is confirmed and arrives as messageReceived,
+    // the waiting ones first.
+    void acceptMessages();
+    // The copy ends without taking messages: every waiting and later sender
+    // is told so.
+    void refuseMessages();
+    // Closes the socket and removes it, for a normal end.
+    void stopListening();
+    // For a later copy: hands the message to the copy that holds the lock,
+    // connecting again while that copy starts. True once that copy has
+    // confirmed it; false when it refused or after the time given.
     bool sendMessage(const QString& message, int timeoutMs) const;
 
     // The lock file used for an identifier.
@@ -45,10 +60,25 @@ signals:
     void messageReceived(const QString& message);
 
 private:
+    enum class Answering {
+        Waiting,
+        Accepting,
+        Refusing
+    };
+
+    struct WaitingMessage
+    {
+        QPointer<QLocalSocket> socket;
+        QString message;
+    };
+
     void receiveMessage(QLocalSocket* socket);
+    void answer(QLocalSocket* socket, bool taken);
 
     QString m_id;
     std::unique_ptr<QLockFile> m_lock;
     bool m_running = false;
     QLocalServer* m_server = nullptr;
+    Answering m_answering = Answering::Waiting;
+    QVector<WaitingMessage> m_waiting;
 };

@@ -306,7 +306,7 @@ void TestSiteFile::refusesFilesItCannotRead()
     Site site;
     QString error;
     QVERIFY(!SiteFile::load(large, currentSettings(), site, error));
-    QVERIFY2(error.contains(QStringLiteral("larger than 16 MiB")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("larger than")), qPrintable(error));
     QVERIFY(!SiteFile::load(folder.filePath(QStringLiteral("missing.kbsite")), currentSettings(), site, error));
     QVERIFY2(error.startsWith(QStringLiteral("The file cannot be read")), qPrintable(error));
     QVERIFY(!SiteFile::load(folder.path(), currentSettings(), site, error));

@@ -638,7 +638,10 @@ void TestUpdateDialog::cancelledDialogsClearTheStatus()
     writeFile(source, kHeader + "New,H.265,720P(1280x720),1024," + sourceFile("missing.png").toUtf8() + "\n");
     answerNextFileDialog(source);
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("m_btnImport")), Qt::LeftButton);
-    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("m_tipText"))->text(), QStringLiteral("Import Failure."));
+    // The status names the picture that could not be read.
+    const QString failure = dialog.findChild<QLabel*>(QStringLiteral("m_tipText"))->text();
+    QVERIFY2(failure.startsWith(QStringLiteral("Import Failure.")) && failure.contains(QStringLiteral("missing.png")),
+             qPrintable(failure));
 
     answerNextModal([](QDialog* modal) { modal->reject(); });
     QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);

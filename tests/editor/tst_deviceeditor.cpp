@@ -37,8 +37,7 @@ void replaceText(QLineEdit* edit, const QString& text)
 }
 
 const QString kEmptyRateHint = QStringLiteral("The rate field is empty. Enter a rate in kbps before adding.");
-const QString kNoNumberHint =
-    QStringLiteral("The rate field does not hold a whole number of kbps. Enter a rate from 0 to 204800.");
+const QString kNoNumberHint = QStringLiteral("\"fast\" is not a number. Enter a rate from 0 to 204800 kbps.");
 const QString kSceneRateHint = QStringLiteral(
     "The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.");
 
@@ -80,6 +79,12 @@ public:
 
     QComboBox* combo(const char* name) const { return widget<QComboBox>(name); }
     QString rate() const { return widget<QLineEdit>("m_lineEditScenceRecommandRate")->text(); }
+    // The hint below the rate field, empty while it is hidden.
+    QString rateHint() const
+    {
+        const auto* hint = widget<QLabel>("m_labelRateHint");
+        return hint->isVisible() ? hint->text() : QString();
+    }
     void add() const { QTest::mouseClick(widget<QPushButton>("m_btnAddDevice"), Qt::LeftButton); }
     void chooseVarRate() const { clickIndicator(widget<QRadioButton>("m_radioButtonVarRate")); }
     void chooseFixedRate() const { clickIndicator(widget<QRadioButton>("m_radioButtonFixedRate")); }
@@ -520,11 +525,9 @@ void TestDeviceEditor::missingSceneRow()
     shown.perform(actionsAfterChange);
 
     QCOMPARE(shown.rate(), QString());
-    const ModalAnswer hint(1);
     shown.add();
 
-    QVERIFY(hint.seen());
-    QCOMPARE(hint.text(), kSceneRateHint);
+    QCOMPARE(shown.rateHint(), kSceneRateHint);
     QCOMPARE(log.events, QStringList());
     shown.chooseFixedRate();
     shown.add();
@@ -564,6 +567,13 @@ void TestDeviceEditor::typedRateWithGroupSeparators_data()
                                                       << "204,800" << 204800.0;
     QTest::newRow("German thousands are dots") << QLocale(QLocale::German, QLocale::Germany) << QStringList{} << "2.000"
                                                << 2000.0;
+    QTest::newRow("a fraction in fixed rate") << english << QStringList{} << "2000.5" << 2000.5;
+    QTest::newRow("a fraction in scene rate") << english << QStringList{"VarRate"} << "12.5" << 12.5;
+    QTest::newRow("German decimal comma") << QLocale(QLocale::German, QLocale::Germany) << QStringList{} << "4915,2"
+                                          << 4915.2;
+    QTest::newRow("a decimal point in a German locale") << QLocale(QLocale::German, QLocale::Germany) << QStringList{}
+                                                        << "4915.2" << 4915.2;
+    QTest::newRow("zero") << english << QStringList{} << "0" << 0.0;
 }
 
 // What the rate field accepts, it reads the same way: a group separator of the
@@ -606,8 +616,13 @@ void TestDeviceEditor::refusedRateSaysWhatIsWrong_data()
     QTest::newRow("scene without a rate, left as the editor emptied it")
         << true << QStringList{"VarRate"} << QStringList{} << kSceneRateHint;
     QTest::newRow("words in fixed rate") << false << QStringList{} << QStringList{"set:fast"} << kNoNumberHint;
-    QTest::newRow("fraction in scene rate") << false << QStringList{"VarRate"} << QStringList{"set:12.5"} << kNoNumberHint;
-    QTest::newRow("negative rate") << false << QStringList{} << QStringList{"set:-1"} << kNoNumberHint;
+    QTest::newRow("words typed in scene rate") << false << QStringList{"VarRate"} << QStringList{"type:fast"} << kNoNumberHint;
+    QTest::newRow("negative rate") << false << QStringList{} << QStringList{"type:-1"}
+                                   << "-1 kbps is not a rate from 0 to 204800 kbps.";
+    QTest::newRow("just above the maximum") << false << QStringList{} << QStringList{"type:204801"}
+                                            << "204801 kbps is not a rate from 0 to 204800 kbps.";
+    QTest::newRow("a rate with a digit too many") << false << QStringList{"VarRate"} << QStringList{"type:300000"}
+                                                  << "300000 kbps is not a rate from 0 to 204800 kbps.";
 }
 
 // A rate field without a usable rate refuses the add in both modes and says
@@ -635,13 +650,12 @@ void TestDeviceEditor::refusedRateSaysWhatIsWrong()
             shown.editor.onSetScenceRecommandRateText(text);
     }
 
-    const ModalAnswer hint(1);
     shown.add();
 
-    QVERIFY(hint.seen());
-    QCOMPARE(hint.text(), expectedHint);
+    QCOMPARE(shown.rateHint(), expectedHint);
     QCOMPARE(log.events, QStringList());
     replaceText(shown.widget<QLineEdit>("m_lineEditScenceRecommandRate"), QStringLiteral("700"));
+    QCOMPARE(shown.rateHint(), QString());
     shown.add();
     QCOMPARE(log.added.size(), 1);
     QCOMPARE(log.added.first().channelGroupNumber, 1);
@@ -740,11 +754,13 @@ void TestDeviceEditor::rateEditLimits_data()
     QTest::addColumn<QString>("expectedText");
 
     QTest::newRow("the maximum") << "204800" << "204800";
-    QTest::newRow("above the maximum stops at the last digit") << "204801" << "20480";
-    QTest::newRow("no sign") << "-5" << "5";
-    QTest::newRow("no fraction") << "12.5" << "125";
+    QTest::newRow("above the maximum") << "204801" << "204801";
+    QTest::newRow("a digit too many") << "300000" << "300000";
+    QTest::newRow("a sign") << "-5" << "-5";
+    QTest::newRow("a fraction") << "2000.5" << "2000.5";
 }
 
+// The field keeps the text as typed; Add and Update judge it.
 void TestDeviceEditor::rateEditLimits()
 {
     QFETCH(QString, typed);

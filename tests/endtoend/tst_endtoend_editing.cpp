@@ -242,15 +242,12 @@ void TestEndToEndEditing::updateRefusesWhatAnAddRefuses()
     QTest::keyClick(rate, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(rate, Qt::Key_Backspace);
     QVERIFY(rate->text().isEmpty());
-    QList<SeenDialog> seen;
-    {
-        ModalWatch watch(*m_window, 1);
-        m_user->click(QStringLiteral("m_btnAddDevice"));
-        seen = watch.seen();
-    }
+    m_user->click(QStringLiteral("m_btnAddDevice"));
 
-    QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen.constFirst().text, QStringLiteral("The rate field is empty. Enter a rate in kbps before adding."));
+    // The hint speaks of what was pressed: an update.
+    const auto* hint = m_user->find<QLabel>(QStringLiteral("m_labelRateHint"));
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("The rate field is empty. Enter a rate in kbps before updating."));
     QCOMPARE(cardDetail(0, "m_labelDeviceBitRate"), QStringLiteral("Fixted Rate : 4096 kbps"));
     QCOMPARE(m_user->find<QPushButton>(QStringLiteral("m_btnAddDevice"))->text(), QStringLiteral("Update"));
 }

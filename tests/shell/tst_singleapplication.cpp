@@ -1,3 +1,7 @@
+#include "QtSingleApplication.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QUuid>
@@ -16,15 +20,16 @@ QString uniqueId()
     return QStringLiteral("bwc test ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-// Starts a probe and waits for the line it prints about the lock.
-std::unique_ptr<QProcess> startProbe(const QString& id, const QStringList& more = {}, bool deaf = false)
+using ProbeSettings = QList<QPair<QString, QString>>;
+
+// Starts a probe with the PROBE_ variables given; answerOf then reads what it prints.
+std::unique_ptr<QProcess> startProbe(const QString& id, const QStringList& more = {}, const ProbeSettings& settings = {})
 {
     auto probe = std::make_unique<QProcess>();
-    if (deaf) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PROBE_DEAF"), QStringLiteral("1"));
-        probe->setProcessEnvironment(environment);
-    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& setting : settings)
+        environment.insert(setting.first, setting.second);
+    probe->setProcessEnvironment(environment);
     probe->start(probePath(), QStringList{id} + more);
     return probe;
 }
@@ -56,6 +61,9 @@ private slots:
     void laterCopyHandsItsMessageOver();
     void handOverFailsWithoutAListener();
     void killedFirstCopyLeavesNoSocketInTheWay();
+    void laterCopyWaitsForTheFirstToTakeIt_data();
+    void laterCopyWaitsForTheFirstToTakeIt();
+    void firstCopyThatEndsRefusesWaitingMessages();
 };
 
 void TestSingleApplication::secondCopySeesTheFirst()
@@ -119,7 +127,8 @@ void TestSingleApplication::laterCopyHandsItsMessageOver_data()
 
     QTest::newRow("a path") << "/home/planner/depot.kbsite" << "/home/planner/depot.kbsite";
     QTest::newRow("blanks and Chinese") << "/home/planner/港口 仓库.kbsite" << "/home/planner/港口 仓库.kbsite";
-    QTest::newRow("a line break cannot end the message early") << "/tmp/a\nb.kbsite" << "/tmp/a b.kbsite";
+    QTest::newRow("a line break arrives as it was sent") << "/tmp/a\nb.kbsite" << "/tmp/a\\nb.kbsite";
+    QTest::newRow("percent signs and spaces") << "/tmp/100% yard %0A.kbsite" << "/tmp/100% yard %0A.kbsite";
 }
 
 void TestSingleApplication::laterCopyHandsItsMessageOver()
@@ -143,7 +152,7 @@ void TestSingleApplication::laterCopyHandsItsMessageOver()
 void TestSingleApplication::handOverFailsWithoutAListener()
 {
     const QString id = uniqueId();
-    auto first = startProbe(id, {}, true);
+    auto first = startProbe(id, {}, {{QStringLiteral("PROBE_DEAF"), QStringLiteral("1")}});
     QCOMPARE(answerOf(*first), QStringLiteral("first"));
 
     auto later = startProbe(id, {QStringLiteral("/tmp/site.kbsite")});
@@ -168,6 +177,53 @@ void TestSingleApplication::killedFirstCopyLeavesNoSocketInTheWay()
     QCOMPARE(answerOf(*later), QStringLiteral("handed over"));
     QCOMPARE(answerOf(*first), QStringLiteral("message /tmp/site.kbsite"));
     stop(*first);
+}
+
+void TestSingleApplication::laterCopyWaitsForTheFirstToTakeIt_data()
+{
+    QTest::addColumn<QString>("setting");
+
+    QTest::newRow("started before the first copy listens") << "PROBE_LISTEN_AFTER_MS";
+    QTest::newRow("the first copy takes messages once its window shows") << "PROBE_ACCEPT_AFTER_MS";
+}
+
+// Copies started together: the later one neither gives up nor loses its
+// message while the first one is still starting.
+void TestSingleApplication::laterCopyWaitsForTheFirstToTakeIt()
+{
+    QFETCH(QString, setting);
+
+    const QString id = uniqueId();
+    auto first = startProbe(id, {}, {{setting, QStringLiteral("1500")}});
+    QCOMPARE(answerOf(*first), QStringLiteral("first"));
+    auto later = startProbe(id, {QStringLiteral("/tmp/early.kbsite")});
+    QCOMPARE(answerOf(*later), QStringLiteral("running"));
+
+    QCOMPARE(answerOf(*later), QStringLiteral("handed over"));
+    QCOMPARE(answerOf(*first), QStringLiteral("message /tmp/early.kbsite"));
+    stop(*first);
+}
+
+// A first copy that ends before it takes messages (its start was declined)
+// tells the waiting copy at once, and leaves no socket behind.
+void TestSingleApplication::firstCopyThatEndsRefusesWaitingMessages()
+{
+    const QString id = uniqueId();
+    auto first = startProbe(id, {}, {{QStringLiteral("PROBE_REFUSE"), QStringLiteral("1")},
+                                     {QStringLiteral("PROBE_ACCEPT_AFTER_MS"), QStringLiteral("1500")}});
+    QCOMPARE(answerOf(*first), QStringLiteral("first"));
+    QElapsedTimer clock;
+    clock.start();
+    auto later = startProbe(id, {QStringLiteral("/tmp/refused.kbsite")});
+    QCOMPARE(answerOf(*later), QStringLiteral("running"));
+
+    QCOMPARE(answerOf(*later), QStringLiteral("not handed over"));
+    QVERIFY(later->waitForFinished(10000));
+    QCOMPARE(later->exitCode(), 1);
+    // Told, not timed out after the ten seconds a hand-over may take.
+    QVERIFY(clock.elapsed() < 8000);
+    QVERIFY(first->waitForFinished(10000));
+    QVERIFY(!QFileInfo::exists(QtSingleApplication::socketPath(id)));
 }
 
 QTEST_GUILESS_MAIN(TestSingleApplication)

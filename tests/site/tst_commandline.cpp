@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 constexpr int kLimitMs = 60000;
@@ -27,6 +28,7 @@ private slots:
     void answersWithoutAWindow_data();
     void answersWithoutAWindow();
     void laterStartHandsItsFileOver();
+    void handOverThatFailsEndsWithOne_data();
     void handOverThatFailsEndsWithOne();
     void killedProgramLeavesItsUnsavedWork();
     void writesAReportWithoutAWindow_data();
@@ -93,6 +95,11 @@ void TestCommandLine::answersWithoutAWindow_data()
     QTest::newRow("an unknown option") << QStringList{"--colour"} << 2 << "" << "Unknown option 'colour'.";
     QTest::newRow("two site files") << QStringList{"a.kbsite", "b.kbsite"} << 2 << ""
                                     << "Only one site file can be opened.";
+    QTest::newRow("a report asked for twice") << QStringList{"--export-pdf", "a.pdf", "--export-pdf", "b.pdf", "a.kbsite"}
+                                              << 2 << "" << "--export-pdf is given more than once.";
+    QTest::newRow("a language given twice")
+        << QStringList{"--export-xlsx", "a.xlsx", "--language", "en", "--language", "zh", "a.kbsite"} << 2 << ""
+        << "--language is given more than once.";
 }
 
 // Answered before the single-instance check: a copy holding the lock (a probe
@@ -144,18 +151,46 @@ void TestCommandLine::laterStartHandsItsFileOver()
     first->waitForFinished();
 }
 
+void TestCommandLine::handOverThatFailsEndsWithOne_data()
+{
+    QTest::addColumn<bool>("fromATerminal");
+
+    QTest::newRow("from a terminal: standard error only") << true;
+    QTest::newRow("from a desktop: a dialog as well") << false;
+}
+
 void TestCommandLine::handOverThatFailsEndsWithOne()
 {
+    QFETCH(bool, fromATerminal);
+
     QProcessEnvironment deaf = environment();
     deaf.insert(QStringLiteral("PROBE_DEAF"), QStringLiteral("1"));
     QProcess* holder =
         start(QStringLiteral(BWC_TEST_BINARY_DIR "/singleapp_probe"), {QStringLiteral("BandwidthCalculator")}, deaf);
     QVERIFY(holder->waitForReadyRead(20000));
 
-    QProcess* later = start(QStringLiteral(BWC_STAGE_DIR "/BandwidthCalculator"), {m_files.filePath(QStringLiteral("x.kbsite"))});
+    const QString program = QStringLiteral(BWC_STAGE_DIR "/BandwidthCalculator");
+    const QString site = m_files.filePath(QStringLiteral("x.kbsite"));
+    QProcess* later = fromATerminal
+        // script gives the program a terminal as its standard error.
+        ? start(QStringLiteral("script"), {QStringLiteral("-qec"), QStringLiteral("'%1' '%2'").arg(program, site),
+                                           QStringLiteral("/dev/null")})
+        : start(program, {site});
+    if (!fromATerminal) {
+        later->setReadChannel(QProcess::StandardError);
+        QVERIFY(later->waitForReadyRead(kLimitMs));
+        // The dialog is answered as a user would, with Enter.
+        QProcess* enter = start(QStringLiteral("sh"),
+                                {QStringLiteral("-c"),
+                                 QStringLiteral("w=$(xdotool search --sync --onlyvisible --pid %1 | head -n 1) && "
+                                                "xdotool windowfocus --sync \"$w\" key Return")
+                                     .arg(later->processId())});
+        QVERIFY(enter->waitForFinished(kLimitMs));
+    }
     QVERIFY(later->waitForFinished(kLimitMs));
     QCOMPARE(later->exitCode(), 1);
-    QVERIFY(QString::fromUtf8(later->readAllStandardError()).contains(QStringLiteral("could not be handed")));
+    const QString said = QString::fromUtf8(later->readAllStandardError() + later->readAllStandardOutput());
+    QVERIFY2(said.contains(QStringLiteral("could not be handed")), qPrintable(said));
     holder->kill();
     holder->waitForFinished();
 }
@@ -252,6 +287,15 @@ void TestCommandLine::refusesAReportItCannotWrite_data()
                                  << "Only one report";
     QTest::newRow("another language") << QStringList{"--export-pdf", "OUT", "--language", "fr", "GOOD"} << 2
                                       << "The language must be en or zh.";
+    QTest::newRow("a PDF over its own site file") << QStringList{"--export-pdf", "GOOD", "GOOD"} << 1
+                                                  << "is the site file itself";
+    QTest::newRow("a workbook over a link to its site file") << QStringList{"--export-xlsx", "LINK", "GOOD"} << 1
+                                                             << "is the site file itself";
+    QTest::newRow("a picture over its site file by another path")
+        << QStringList{"--export-png", "DOTTED", "GOOD"} << 1 << "is the site file itself";
+    QTest::newRow("a report into a named pipe") << QStringList{"--export-pdf", "FIFO", "GOOD"} << 1 << "named pipe";
+    QTest::newRow("a workbook onto a folder") << QStringList{"--export-xlsx", "FOLDER", "GOOD"} << 1 << "folder";
+    QTest::newRow("a named pipe as the site file") << QStringList{"--export-pdf", "OUT", "FIFO"} << 1 << "named pipe";
 }
 
 void TestCommandLine::refusesAReportItCannotWrite()
@@ -268,6 +312,18 @@ void TestCommandLine::refusesAReportItCannotWrite()
     plain.close();
     const QString good = m_files.filePath(QStringLiteral("good.kbsite"));
     writeSiteFile(good, Site());
+    QFile goodFile(good);
+    QVERIFY(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray goodBytes = goodFile.readAll();
+    goodFile.close();
+    const QString link = m_files.filePath(QStringLiteral("refused-link.kbsite"));
+    QFile::remove(link);
+    QVERIFY(QFile::link(good, link));
+    const QString fifo = m_files.filePath(QStringLiteral("refused-fifo"));
+    if (!QFileInfo::exists(fifo))
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = m_files.filePath(QStringLiteral("refused-folder"));
+    QVERIFY(QDir().mkpath(folder));
     const QString out = m_files.filePath(QStringLiteral("refused.out"));
     QFile::remove(out);
     for (QString& argument : arguments) {
@@ -275,6 +331,10 @@ void TestCommandLine::refusesAReportItCannotWrite()
             .replace(QStringLiteral("BROKEN"), broken.fileName())
             .replace(QStringLiteral("MISSING"), m_files.filePath(QStringLiteral("missing.kbsite")))
             .replace(QStringLiteral("PLAIN"), plain.fileName())
+            .replace(QStringLiteral("LINK"), link)
+            .replace(QStringLiteral("DOTTED"), m_files.path() + QStringLiteral("/./refused-folder/../good.kbsite"))
+            .replace(QStringLiteral("FIFO"), fifo)
+            .replace(QStringLiteral("FOLDER"), folder)
             .replace(QStringLiteral("GOOD"), good);
     }
 
@@ -289,8 +349,14 @@ void TestCommandLine::refusesAReportItCannotWrite()
     if (exitCode == 1)
         QCOMPARE(errors.count(QLatin1Char('\n')), 1);
     QVERIFY(!QFile::exists(out));
-    QCOMPARE(QDir(m_files.path()).entryList({QStringLiteral("refused*"), QStringLiteral("*.part")}, QDir::Files),
-             QStringList());
+    QCOMPARE(QDir(m_files.path()).entryList({QStringLiteral("refused*"), QStringLiteral(".kbw-*")},
+                                            QDir::Files | QDir::Hidden),
+             QStringList{"refused-link.kbsite"});
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(goodFile.open(QIODevice::ReadOnly));
+    QCOMPARE(goodFile.readAll(), goodBytes);
 }
 
 QTEST_MAIN(TestCommandLine)

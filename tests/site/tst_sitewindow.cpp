@@ -260,20 +260,24 @@ void TestSiteWindow::unsavedChangesAreAskedAbout_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("groupsShown");
     QTest::addColumn<int>("groupsSaved");
+    QTest::addColumn<QString>("question");
 
     // The open site was saved with 2 groups and got a third one since; the
     // other file holds the depot's 2 groups. Answers: 1 Save, 2 Don't Save,
-    // 3 Cancel, 0 the dialog closed.
-    QTest::newRow("open, save first") << "open" << 1 << 2 << 3;
-    QTest::newRow("open, don't save") << "open" << 2 << 2 << 2;
-    QTest::newRow("open, cancel") << "open" << 3 << 3 << 2;
-    QTest::newRow("open, question closed") << "open" << 0 << 3 << 2;
-    QTest::newRow("new, save first") << "new" << 1 << 0 << 3;
-    QTest::newRow("new, don't save") << "new" << 2 << 0 << 2;
-    QTest::newRow("new, cancel") << "new" << 3 << 3 << 2;
-    QTest::newRow("exit, save first") << "exit" << 1 << -1 << 3;
-    QTest::newRow("exit, don't save") << "exit" << 2 << -1 << 2;
-    QTest::newRow("exit, cancel") << "exit" << 3 << 3 << 2;
+    // 3 Cancel, 0 the dialog closed. An open names the file it would open.
+    const QString asked = QStringLiteral("The site \"own\" has unsaved changes. Do you want to save them?");
+    const QString askedBeforeOpening =
+        QStringLiteral("The site \"own\" has unsaved changes. Do you want to save them before other.kbsite opens?");
+    QTest::newRow("open, save first") << "open" << 1 << 2 << 3 << askedBeforeOpening;
+    QTest::newRow("open, don't save") << "open" << 2 << 2 << 2 << askedBeforeOpening;
+    QTest::newRow("open, cancel") << "open" << 3 << 3 << 2 << askedBeforeOpening;
+    QTest::newRow("open, question closed") << "open" << 0 << 3 << 2 << askedBeforeOpening;
+    QTest::newRow("new, save first") << "new" << 1 << 0 << 3 << asked;
+    QTest::newRow("new, don't save") << "new" << 2 << 0 << 2 << asked;
+    QTest::newRow("new, cancel") << "new" << 3 << 3 << 2 << asked;
+    QTest::newRow("exit, save first") << "exit" << 1 << -1 << 3 << asked;
+    QTest::newRow("exit, don't save") << "exit" << 2 << -1 << 2 << asked;
+    QTest::newRow("exit, cancel") << "exit" << 3 << 3 << 2 << asked;
 }
 
 void TestSiteWindow::unsavedChangesAreAskedAbout()
@@ -282,6 +286,7 @@ void TestSiteWindow::unsavedChangesAreAskedAbout()
     QFETCH(int, answer);
     QFETCH(int, groupsShown);
     QFETCH(int, groupsSaved);
+    QFETCH(QString, question);
 
     const QString own = m_files.filePath(QStringLiteral("own.kbsite"));
     const QString other = m_files.filePath(QStringLiteral("other.kbsite"));
@@ -306,7 +311,7 @@ void TestSiteWindow::unsavedChangesAreAskedAbout()
     }
 
     QCOMPARE(texts.size(), 1);
-    QCOMPARE(texts.constFirst(), QStringLiteral("The site \"own\" has unsaved changes. Do you want to save them?"));
+    QCOMPARE(texts.constFirst(), question);
     if (groupsShown >= 0)
         QCOMPARE(shown.site().groupCount(), groupsShown);
     QCOMPARE(shown.window().isVisible(), groupsShown >= 0);

@@ -89,6 +89,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
             + QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return commandLine;
     }
+    // Of two values of one option, neither would be a sure choice.
+    for (const QCommandLineOption& option : {reports.at(0).first, reports.at(1).first, reports.at(2).first, language}) {
+        if (parser.values(option).size() > 1)
+            return refused(QStringLiteral("--%1 %2").arg(option.names().constFirst(), english("is given more than once.")),
+                           parser);
+    }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return refused(english("Only one site file can be opened."), parser);

@@ -1,13 +1,10 @@
 #include "data/SiteFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QSet>
 
 #include <cmath>
@@ -15,11 +12,9 @@
 
 namespace {
 
+using namespace SiteLimits;
+
 const QString kFormat = QStringLiteral("kestrow-bandwidth-site");
-constexpr int kMostChannels = 512;
-constexpr double kHighestRate = 204800.0;
-constexpr int kLongestRetention = 3650;
-constexpr int kHoursPerDay = 24;
 
 std::optional<int> wholeNumber(const QJsonValue& value)
 {
@@ -45,6 +40,20 @@ bool readText(const QJsonObject& object, const QString& key, QString& text)
     return true;
 }
 
+// Earlier versions took control characters into group names; each becomes a
+// space. True when there was one.
+bool replaceControlCharacters(QString& text)
+{
+    bool replaced = false;
+    for (QChar& character : text) {
+        if (character.unicode() < 0x20) {
+            character = QLatin1Char(' ');
+            replaced = true;
+        }
+    }
+    return replaced;
+}
+
 // Reads one group; on a problem gives its description and leaves the rest.
 class GroupReader
 {
@@ -54,7 +63,7 @@ public:
     {
     }
 
-    bool read(StructDeviceItem& group, QString& problem) const
+    bool read(StructDeviceItem& group, QString& problem, bool& mended) const
     {
         QString name;
         if (!readText(m_object, QStringLiteral("name"), name))
@@ -74,7 +83,8 @@ public:
         if (!streams)
             return fail(problem, SiteFile::tr("the stream count must be a whole number from 1 to 512."));
         const QJsonValue rate = m_object.value(QStringLiteral("bitrateKbps"));
-        if (!rate.isDouble() || !std::isfinite(rate.toDouble()) || rate.toDouble() < 0.0 || rate.toDouble() > kHighestRate)
+        if (!rate.isDouble() || !std::isfinite(rate.toDouble()) || rate.toDouble() < 0.0
+            || rate.toDouble() > kHighestRateKbps)
             return fail(problem, SiteFile::tr("the bit rate must be a number of kbps from 0 to 204800."));
         const QString rateMode = m_object.value(QStringLiteral("rateMode")).toString();
         if (rateMode != QLatin1String("fixed") && rateMode != QLatin1String("scene"))
@@ -87,9 +97,16 @@ public:
                                                    : readText(m_object, QStringLiteral("frameRate"), read.frameRate));
         if (!textsRead)
             return fail(problem, SiteFile::tr("the resolution, frame rate, scene and encoding must be texts."));
+        for (const QString* text : {&read.resolution, &read.encodingType, &read.scenceName, &read.frameRate}) {
+            if (text->size() > kLongestGroupText)
+                return fail(problem, SiteFile::tr("the resolution, frame rate, scene and encoding must be texts of "
+                                                  "at most 64 characters."));
+        }
         if (rateMode == QLatin1String("scene") && read.scenceName.isEmpty())
             return fail(problem, SiteFile::tr("a scene-rated group must name its scene."));
 
+        for (QString* text : {&name, &read.resolution, &read.encodingType, &read.scenceName, &read.frameRate})
+            mended = replaceControlCharacters(*text) || mended;
         read.deviceType = deviceType;
         read.channelGroupNumber = *number;
         read.channelName = groupChannelName(name, *number);
@@ -110,7 +127,7 @@ private:
     std::optional<int> count(const QString& key) const
     {
         const std::optional<int> value = wholeNumber(m_object.value(key));
-        if (!value || *value < 1 || *value > kMostChannels)
+        if (!value || *value < 1 || *value > (key == QLatin1String("streams") ? kMostStreams : kMostChannels))
             return std::nullopt;
         return value;
     }
@@ -118,13 +135,18 @@ private:
     const QJsonObject& m_object;
 };
 
-bool readGroups(const QJsonValue& value, QVector<StructDeviceItem>& groups, QString& error)
+bool readGroups(const QJsonValue& value, QVector<StructDeviceItem>& groups, QString& error, QString& notice)
 {
     if (!value.isArray()) {
         error = SiteFile::tr("The file holds no list of groups.");
         return false;
     }
     const QJsonArray array = value.toArray();
+    if (array.size() > kMostGroups) {
+        error = SiteFile::tr("The file holds %1 groups; a site holds at most 100000.").arg(array.size());
+        return false;
+    }
+    bool mended = false;
     QVector<StructDeviceItem> read;
     read.reserve(array.size());
     QSet<int> numbers;
@@ -135,7 +157,7 @@ bool readGroups(const QJsonValue& value, QVector<StructDeviceItem>& groups, QStr
         StructDeviceItem group;
         if (!array.at(position).isObject())
             problem = SiteFile::tr("the group is not a JSON object.");
-        else if (GroupReader(object).read(group, problem) && numbers.contains(group.channelGroupNumber))
+        else if (GroupReader(object).read(group, problem, mended) && numbers.contains(group.channelGroupNumber))
             problem = SiteFile::tr("the number %1 is used by an earlier group.").arg(group.channelGroupNumber);
         if (!problem.isEmpty()) {
             error = SiteFile::tr("Group %1 (\"%2\"): %3").arg(position + 1).arg(name, problem);
@@ -145,6 +167,8 @@ bool readGroups(const QJsonValue& value, QVector<StructDeviceItem>& groups, QStr
         read.append(group);
     }
     groups = read;
+    if (mended)
+        notice = SiteFile::tr("Control characters in the texts of its groups were replaced by spaces.");
     return true;
 }
 
@@ -175,7 +199,7 @@ bool readStorage(const QJsonObject& root, StorageSettings& storage, QString& err
     const QJsonValue retention = root.value(QStringLiteral("retentionDays"));
     if (!retention.isUndefined()) {
         const std::optional<int> days = wholeNumber(retention);
-        if (!days || *days < 1 || *days > kLongestRetention) {
+        if (!days || *days < 1 || *days > kLongestRetentionDays) {
             error = SiteFile::tr("The retention must be a whole number of days from 1 to 3650.");
             return false;
         }
@@ -193,6 +217,13 @@ bool readStorage(const QJsonObject& root, StorageSettings& storage, QString& err
     return true;
 }
 
+// A choice's text, when the value is one that a list could offer.
+void readChoice(const QJsonValue& value, QString& choice)
+{
+    if (value.isString() && value.toString().size() <= kLongestGroupText)
+        choice = value.toString();
+}
+
 // Each setting the file gives in a usable form replaces the current one.
 EncodingSettings readEncodingSettings(const QJsonValue& value, const EncodingSettings& current)
 {
@@ -201,10 +232,8 @@ EncodingSettings readEncodingSettings(const QJsonValue& value, const EncodingSet
     const QString deviceType = object.value(QStringLiteral("deviceType")).toString();
     if (deviceType == QLatin1String("IPC") || deviceType == QLatin1String("DVR"))
         settings.deviceType = deviceType;
-    if (object.value(QStringLiteral("link")).isString())
-        settings.link = object.value(QStringLiteral("link")).toString();
-    if (object.value(QStringLiteral("bandwidth")).isString())
-        settings.bandwidth = object.value(QStringLiteral("bandwidth")).toString();
+    readChoice(object.value(QStringLiteral("link")), settings.link);
+    readChoice(object.value(QStringLiteral("bandwidth")), settings.bandwidth);
     const QJsonValue custom = object.value(QStringLiteral("customMbps"));
     if (custom.isNull())
         settings.customMbps.reset();
@@ -213,8 +242,7 @@ EncodingSettings readEncodingSettings(const QJsonValue& value, const EncodingSet
     const QString standard = object.value(QStringLiteral("videoStandard")).toString();
     if (standard == QLatin1String("PAL") || standard == QLatin1String("NTSC"))
         settings.videoStandard = standard == QLatin1String("PAL") ? PAL : NTSC;
-    if (object.value(QStringLiteral("encoding")).isString())
-        settings.encoding = object.value(QStringLiteral("encoding")).toString();
+    readChoice(object.value(QStringLiteral("encoding")), settings.encoding);
     const QString streamType = object.value(QStringLiteral("streamType")).toString();
     if (streamType == QLatin1String("main") || streamType == QLatin1String("sub"))
         settings.streamType = streamType == QLatin1String("main") ? 0 : 1;
@@ -283,7 +311,8 @@ QString SiteFile::suffix()
     return QStringLiteral("kbsite");
 }
 
-bool SiteFile::read(const QByteArray& bytes, const EncodingSettings& current, Site& site, QString& error)
+bool SiteFile::read(const QByteArray& bytes, const EncodingSettings& current, Site& site, QString& error,
+                    Reading* reading)
 {
     if (bytes.trimmed().isEmpty()) {
         error = SiteFile::tr("The file is empty.");
@@ -316,41 +345,34 @@ bool SiteFile::read(const QByteArray& bytes, const EncodingSettings& current, Si
         return false;
     }
     read.videoStandard = standard == QLatin1String("PAL") ? PAL : NTSC;
-    if (!readGroups(root.value(QStringLiteral("groups")), read.groups, error)
+    QString notice;
+    if (!readGroups(root.value(QStringLiteral("groups")), read.groups, error, notice)
         || !readDetails(root.value(QStringLiteral("details")), read.details, error)
         || !readStorage(root, read.storage, error))
         return false;
     read.encoding = readEncodingSettings(root.value(QStringLiteral("encodingSettings")), current);
     site = read;
+    if (reading)
+        reading->notice = notice;
     return true;
 }
 
-bool SiteFile::load(const QString& path, const EncodingSettings& current, Site& site, QString& error)
+bool SiteFile::load(const QString& path, const EncodingSettings& current, Site& site, QString& error, Reading* reading)
 {
-    QFile file(path);
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        error = SiteFile::tr("The file cannot be read: it does not exist.");
+    const ShareTools::FileContents file = ShareTools::readRegularFile(path, kLargestFileBytes);
+    if (file.status == ShareTools::FileContents::Status::TooLarge) {
+        error = SiteFile::tr("The file is larger than %1 MB; no site file is that large.").arg(kLargestFileBytes / 1000000);
         return false;
     }
-    if (info.isDir()) {
-        error = SiteFile::tr("The file cannot be read: it is a folder.");
+    if (!file.isRead()) {
+        error = SiteFile::tr("The file cannot be read: %1.").arg(file.reason);
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = SiteFile::tr("The file cannot be read: %1").arg(file.errorString());
+    if (!read(file.bytes, current, site, error, reading))
         return false;
-    }
-    if (file.size() > kLargestFileBytes) {
-        error = SiteFile::tr("The file is larger than 16 MiB; no site file is that large.");
-        return false;
-    }
-    const QByteArray bytes = file.read(kLargestFileBytes + 1);
-    if (bytes.size() > kLargestFileBytes) {
-        error = SiteFile::tr("The file is larger than 16 MiB; no site file is that large.");
-        return false;
-    }
-    return read(bytes, current, site, error);
+    if (reading)
+        reading->stamp = file.stamp;
+    return true;
 }
 
 QByteArray SiteFile::write(const Site& site)
@@ -375,12 +397,11 @@ QByteArray SiteFile::write(const Site& site)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool SiteFile::save(const QString& path, const Site& site, QString& error)
+bool SiteFile::save(const QString& path, const Site& site, QString& error, ShareTools::FileStamp* written)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = write(site);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = SiteFile::tr("The site could not be saved to %1: %2").arg(path, file.errorString());
+    QString reason;
+    if (!ShareTools::replaceFile(path, write(site), reason, written)) {
+        error = SiteFile::tr("The site could not be saved to %1: %2.").arg(path, reason);
         return false;
     }
     return true;

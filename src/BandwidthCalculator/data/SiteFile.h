@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pantile/core/FileAccess.h"
+#include "data/SiteLimits.h"
 #include "data/SiteModel.h"
 
 #include <QByteArray>
@@ -19,19 +21,36 @@ class SiteFile
 
 public:
     static constexpr int kVersion = 1;
-    static constexpr qint64 kLargestFileBytes = 16 * 1024 * 1024;
-    static constexpr int kLongestGroupName = 20;
-    static constexpr int kLongestDetail = 2000;
+    static constexpr int kLongestGroupName = SiteLimits::kLongestGroupName;
+    static constexpr int kLongestDetail = SiteLimits::kLongestDetail;
+    // The most that one group within the site limits takes in a written
+    // file, and the most that all the rest takes: the largest file the
+    // program writes, and so the largest it reads.
+    static constexpr qint64 kLargestGroupBytes = 1024;
+    static constexpr qint64 kLargestRestBytes = 128 * 1024;
+    static constexpr qint64 kLargestFileBytes = SiteLimits::kMostGroups * kLargestGroupBytes + kLargestRestBytes;
+
+    // What a read found besides the site.
+    struct Reading
+    {
+        // Something the reader mended, to tell the user once.
+        QString notice;
+        // The file as it was read.
+        ShareTools::FileStamp stamp;
+    };
 
     static QString suffix();
 
     // The encoding settings a file does not give, or gives in a form that is
     // no choice, are taken from the current ones.
-    static bool read(const QByteArray& bytes, const EncodingSettings& current, Site& site, QString& error);
-    static bool load(const QString& path, const EncodingSettings& current, Site& site, QString& error);
+    static bool read(const QByteArray& bytes, const EncodingSettings& current, Site& site, QString& error,
+                     Reading* reading = nullptr);
+    // Reads only a regular file, without waiting on what is not one.
+    static bool load(const QString& path, const EncodingSettings& current, Site& site, QString& error,
+                     Reading* reading = nullptr);
 
     static QByteArray write(const Site& site);
     // Replaces the file only once the whole new content is on disk; a failed
-    // save leaves the old file as it was.
-    static bool save(const QString& path, const Site& site, QString& error);
+    // save leaves the old file as it was and gives the system's reason.
+    static bool save(const QString& path, const Site& site, QString& error, ShareTools::FileStamp* written = nullptr);
 };

@@ -1,14 +1,27 @@
 #include "report/ReportFiles.h"
 
+#include "Pantile/core/FileAccess.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace {
 QString couldNotWrite(const QString& path, const QString& reason)
 {
-    return QCoreApplication::translate("ReportFiles", "%1 could not be written: %2").arg(path, reason);
+    return QCoreApplication::translate("ReportFiles", "%1 could not be written: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+bool replaceWith(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QString reason;
+    if (ShareTools::replaceFile(path, bytes, reason))
+        return true;
+    error = couldNotWrite(path, reason);
+    return false;
 }
 } // namespace
 
@@ -16,20 +29,9 @@ namespace ReportFiles {
 
 bool writePdf(const SiteReport& report, const QString& path, const ReportProgress& progress, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = couldNotWrite(path, file.errorString());
-        return false;
-    }
-    if (!writePdfReport(report, file, progress, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = couldNotWrite(path, file.errorString());
-        return false;
-    }
-    return true;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    return writePdfReport(report, pdf, progress, error) && replaceWith(path, pdf.data(), error);
 }
 
 bool writeWorkbook(const SiteReport& report, const QString& path, const ReportProgress& progress, QString& error)
@@ -40,12 +42,13 @@ bool writeWorkbook(const SiteReport& report, const QString& path, const ReportPr
 bool writePicture(QWidget* widget, const QString& path, QString& error)
 {
     const QImage picture = widget->grab().toImage();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
-        error = couldNotWrite(path, file.errorString());
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!picture.save(&png, "PNG")) {
+        error = couldNotWrite(path, QCoreApplication::translate("ReportFiles", "the picture could not be made."));
         return false;
     }
-    return true;
+    return replaceWith(path, png.data(), error);
 }
 
 } // namespace ReportFiles

@@ -1,6 +1,6 @@
+#include "Pantile/core/FileAccess.h"
 #include "report/SiteReport.h"
 #include "report/SiteWorkbook.h"
-#include "report/StagedFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,14 +18,16 @@ QString cannotWrite(const QString& path, const QString& reason)
 bool writeWorkbook(const SiteReport& report, const QString& path, const ReportProgress& progress, QString& error)
 {
     error.clear();
-    StagedFile staged(path);
-    QString reason;
-    if (!staged.create(reason)) {
-        error = cannotWrite(path, reason);
+    // The library writes the workbook by name, into the new file beside the
+    // old one; the new file replaces the old only when complete.
+    ShareTools::ReplacingFile staged(path);
+    if (!staged.open()) {
+        error = cannotWrite(path, staged.errorString());
         return false;
     }
+    QString reason;
     SiteWorkbook workbook(report);
-    switch (workbook.write(staged.path(), progress, reason)) {
+    switch (workbook.write(staged.temporaryPath(), progress, reason)) {
     case SiteWorkbook::Result::Cancelled:
         return false;
     case SiteWorkbook::Result::Failed:
@@ -34,8 +36,8 @@ bool writeWorkbook(const SiteReport& report, const QString& path, const ReportPr
     case SiteWorkbook::Result::Written:
         break;
     }
-    if (!staged.commit(reason)) {
-        error = cannotWrite(path, reason);
+    if (!staged.commit()) {
+        error = cannotWrite(path, staged.errorString());
         return false;
     }
     return true;

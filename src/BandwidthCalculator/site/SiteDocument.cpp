@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -16,6 +15,8 @@ const char* const kRetentionKey = "newSite/retentionDays";
 const char* const kRecordingKey = "newSite/recordingHoursPerDay";
 // A change is in the copy of unsaved work at most this long after it was made.
 constexpr int kRecoveryDelayMs = 1000;
+// The note of the file a copy of unsaved work was made from holds one path.
+constexpr qint64 kLargestOriginBytes = 64 * 1024;
 } // namespace
 
 SiteDocument::SiteDocument(SiteModel* site, SiteHistory* history, QObject* parent)
@@ -50,6 +51,19 @@ bool SiteDocument::isModified() const
     return m_site->isModified();
 }
 
+bool SiteDocument::wasFileChangedElsewhere() const
+{
+    if (m_path.isEmpty())
+        return false;
+    const ShareTools::FileStamp now = ShareTools::FileStamp::of(m_path);
+    return now.exists && now != m_stamp;
+}
+
+QString SiteDocument::readNotice() const
+{
+    return m_readNotice;
+}
+
 void SiteDocument::setEncodingSettingsResolver(const std::function<EncodingSettings(const EncodingSettings&)>& resolver)
 {
     m_resolveEncodingSettings = resolver;
@@ -62,25 +76,45 @@ void SiteDocument::setNewSite(const Site& site)
 
 void SiteDocument::newSite()
 {
-    startNewDocument(m_newSite, QString());
+    startNewDocument(m_newSite, QString(), {});
+}
+
+bool SiteDocument::readFile(const QString& path, FileRead& read, QString& error) const
+{
+    SiteFile::Reading reading;
+    if (!SiteFile::load(path, m_site->encodingSettings(), read.site, error, &reading))
+        return false;
+    if (m_resolveEncodingSettings)
+        read.site.encoding = m_resolveEncodingSettings(read.site.encoding);
+    read.path = QFileInfo(path).absoluteFilePath();
+    read.stamp = reading.stamp;
+    read.notice = reading.notice;
+    return true;
+}
+
+void SiteDocument::openRead(const FileRead& read, bool remember)
+{
+    m_readNotice = read.notice;
+    startNewDocument(read.site, read.path, read.stamp);
+    if (remember)
+        rememberRecentFile(m_path);
 }
 
 bool SiteDocument::open(const QString& path, QString& error)
 {
-    if (!read(path, error))
+    FileRead read;
+    if (!readFile(path, read, error))
         return false;
-    rememberRecentFile(m_path);
+    openRead(read, true);
     return true;
 }
 
 bool SiteDocument::read(const QString& path, QString& error)
 {
-    Site site;
-    if (!SiteFile::load(path, m_site->encodingSettings(), site, error))
+    FileRead read;
+    if (!readFile(path, read, error))
         return false;
-    if (m_resolveEncodingSettings)
-        site.encoding = m_resolveEncodingSettings(site.encoding);
-    startNewDocument(site, QFileInfo(path).absoluteFilePath());
+    openRead(read, false);
     return true;
 }
 
@@ -91,9 +125,11 @@ bool SiteDocument::save(QString& error)
 
 bool SiteDocument::saveAs(const QString& path, QString& error)
 {
-    if (!SiteFile::save(path, m_site->site(), error))
+    ShareTools::FileStamp written;
+    if (!SiteFile::save(path, m_site->site(), error, &written))
         return false;
     m_path = QFileInfo(path).absoluteFilePath();
+    m_stamp = written;
     m_site->markSaved();
     rememberRecentFile(m_path);
     emit titleChanged();
@@ -112,9 +148,9 @@ StorageSettings SiteDocument::storageDefaults()
     StorageSettings storage;
     const int days = settings.value(QLatin1String(kRetentionKey), storage.retentionDays).toInt();
     const int hours = settings.value(QLatin1String(kRecordingKey), storage.recordingHoursPerDay).toInt();
-    if (days >= 1 && days <= 3650)
+    if (days >= 1 && days <= SiteLimits::kLongestRetentionDays)
         storage.retentionDays = days;
-    if (hours >= 1 && hours <= 24)
+    if (hours >= 1 && hours <= SiteLimits::kHoursPerDay)
         storage.recordingHoursPerDay = hours;
     return storage;
 }
@@ -127,9 +163,10 @@ void SiteDocument::rememberStorageDefaults(const StorageSettings& storage)
     m_newSite.storage = storage;
 }
 
-void SiteDocument::startNewDocument(const Site& site, const QString& path)
+void SiteDocument::startNewDocument(const Site& site, const QString& path, const ShareTools::FileStamp& stamp)
 {
     m_path = path;
+    m_stamp = stamp;
     m_site->resetSite(site);
     m_history->startAnew();
     emit titleChanged();
@@ -171,17 +208,17 @@ void SiteDocument::scheduleRecovery()
         m_recoveryTimer.start();
 }
 
+// A copy that cannot be written whole leaves the last complete one; the note
+// of its file follows only a copy that was written.
 void SiteDocument::writeRecovery()
 {
     if (!m_site->isModified() || !QDir().mkpath(recoveryFolder()))
         return;
-    QSaveFile origin(recoveryOriginPath());
-    if (origin.open(QIODevice::WriteOnly)) {
-        origin.write(m_path.toUtf8());
-        origin.commit();
-    }
     QString error;
-    m_recoveryWritten = SiteFile::save(recoveryPath(), m_site->site(), error);
+    if (!SiteFile::save(recoveryPath(), m_site->site(), error))
+        return;
+    m_recoveryWritten = true;
+    ShareTools::replaceFile(recoveryOriginPath(), m_path.toUtf8(), error);
 }
 
 void SiteDocument::removeRecovery()
@@ -196,14 +233,21 @@ void SiteDocument::removeRecovery()
 bool SiteDocument::findRecovery(Recovery& recovery) const
 {
     const QFileInfo copy(recoveryPath());
-    if (!copy.isFile())
+    if (!copy.exists() && !copy.isSymLink())
         return false;
     Site site;
     QString error;
-    if (!SiteFile::load(recoveryPath(), m_site->encodingSettings(), site, error))
-        return false;
-    recovery.groups = site.groups.size();
-    recovery.written = copy.lastModified();
+    if (SiteFile::load(recoveryPath(), m_site->encodingSettings(), site, error)) {
+        recovery.groups = site.groups.size();
+        recovery.written = copy.lastModified();
+        return true;
+    }
+    recovery.error = error;
+    recovery.keptAt = recoveryFolder()
+        + QStringLiteral("/unsaved-site-unreadable-%1.%2")
+              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")), SiteFile::suffix());
+    if (!QFile::rename(recoveryPath(), recovery.keptAt))
+        recovery.keptAt = recoveryPath();
     return true;
 }
 
@@ -216,15 +260,18 @@ bool SiteDocument::restoreRecovery(QString& error)
         return false;
     if (m_resolveEncodingSettings)
         restored.encoding = m_resolveEncodingSettings(restored.encoding);
-    QFile originFile(recoveryOriginPath());
-    const QString origin = originFile.open(QIODevice::ReadOnly) ? QString::fromUtf8(originFile.readAll()) : QString();
+    const ShareTools::FileContents originNote = ShareTools::readRegularFile(recoveryOriginPath(), kLargestOriginBytes);
+    const QString origin = originNote.isRead() ? QString::fromUtf8(originNote.bytes) : QString();
     Site baseline = m_newSite;
     QString originError;
-    if (origin.isEmpty() || !SiteFile::load(origin, m_site->encodingSettings(), baseline, originError)) {
+    SiteFile::Reading originReading;
+    if (origin.isEmpty() || !SiteFile::load(origin, m_site->encodingSettings(), baseline, originError, &originReading)) {
         baseline = m_newSite;
         m_path.clear();
+        m_stamp = {};
     } else {
         m_path = origin;
+        m_stamp = originReading.stamp;
     }
     m_recoveryWritten = true;
     m_site->resetSite(restored, baseline);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pantile/core/FileAccess.h"
 #include "data/SiteModel.h"
 
 #include <QDateTime>
@@ -24,6 +25,18 @@ public:
     {
         int groups = 0;
         QDateTime written;
+        // Set when the copy cannot be read; it was then moved to keptAt.
+        QString error;
+        QString keptAt;
+    };
+
+    // A site file read and checked, not yet the open site.
+    struct FileRead
+    {
+        Site site;
+        QString path;
+        ShareTools::FileStamp stamp;
+        QString notice;
     };
 
     static constexpr int kRecentFiles = 8;
@@ -34,6 +47,11 @@ public:
     // The site's own name, else its file's base name, else "Untitled".
     QString displayName() const;
     bool isModified() const;
+    // The file was replaced or changed by another program since the site
+    // was read from it or saved to it.
+    bool wasFileChangedElsewhere() const;
+    // What the last read mended in the file it read, to tell the user.
+    QString readNotice() const;
 
     // The encoding settings read from a file become what the editor would
     // show for them, so that an opened site is not modified by the showing.
@@ -42,6 +60,11 @@ public:
     void setNewSite(const Site& site);
 
     void newSite();
+    // Reads a site file without touching the open site, so that a file that
+    // is refused costs the user no question about unsaved work.
+    bool readFile(const QString& path, FileRead& read, QString& error) const;
+    // The site read becomes the open one; remembered files join the recent ones.
+    void openRead(const FileRead& read, bool remember);
     bool open(const QString& path, QString& error);
     // As open, but the file does not join the recently opened ones (a report
     // written from the command line leaves the user's settings alone).
@@ -58,7 +81,9 @@ public:
     static StorageSettings storageDefaults();
     void rememberStorageDefaults(const StorageSettings& storage);
 
-    // A copy of unsaved work that an earlier run left behind.
+    // A copy of unsaved work that an earlier run left behind. A copy that
+    // cannot be read is found too, with its error, and moved aside so that
+    // the next copy does not replace it.
     bool findRecovery(Recovery& recovery) const;
     bool restoreRecovery(QString& error);
     void discardRecovery();
@@ -71,7 +96,7 @@ signals:
     void recentFilesChanged();
 
 private:
-    void startNewDocument(const Site& site, const QString& path);
+    void startNewDocument(const Site& site, const QString& path, const ShareTools::FileStamp& stamp);
     void rememberRecentFile(const QString& path);
     void storeRecentFiles(const QStringList& files);
     void scheduleRecovery();
@@ -84,6 +109,8 @@ private:
     SiteModel* m_site;
     SiteHistory* m_history;
     QString m_path;
+    ShareTools::FileStamp m_stamp;
+    QString m_readNotice;
     Site m_newSite;
     std::function<EncodingSettings(const EncodingSettings&)> m_resolveEncodingSettings;
     QTimer m_recoveryTimer;

@@ -228,9 +228,11 @@ void SiteHistory::addGroup(const StructDeviceItem& group)
     m_undoStack->push(new GroupAdded(m_site, group));
 }
 
+// An update that changes nothing is no step.
 void SiteHistory::updateGroup(int index, const StructDeviceItem& group)
 {
-    m_undoStack->push(new GroupUpdated(m_site, index, group));
+    if (group != m_site->group(index))
+        m_undoStack->push(new GroupUpdated(m_site, index, group));
 }
 
 void SiteHistory::deleteGroup(int index)

@@ -1,6 +1,7 @@
 #include "Pantile/core/GenericDS.h"
 
-#include <QFile>
+#include "Pantile/core/FileAccess.h"
+
 #include <QXmlStreamReader>
 
 namespace aptui {
@@ -13,10 +14,12 @@ namespace {
 // nests more than a few levels, so a deeper one is not loaded, like a file
 // that is not well-formed.
 constexpr int kDeepestNesting = 256;
+// The setup and data files are a few kilobytes.
+constexpr qint64 kLargestFileBytes = 16 * 1024 * 1024;
 
-bool isNestedTooDeeply(QIODevice& device)
+bool isNestedTooDeeply(const QByteArray& bytes)
 {
-    QXmlStreamReader reader(&device);
+    QXmlStreamReader reader(bytes);
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -40,11 +43,11 @@ bool GenericDS::loadXML(const QString& path)
 {
     *this = GenericDS();
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || isNestedTooDeeply(file) || !file.seek(0))
+    const ShareTools::FileContents file = ShareTools::readRegularFile(path, kLargestFileBytes);
+    if (!file.isRead() || isNestedTooDeeply(file.bytes))
         return false;
     QDomDocument document;
-    if (!document.setContent(&file))
+    if (!document.setContent(file.bytes))
         return false;
     m_document = document;
     m_element = document.documentElement();

@@ -70,13 +70,16 @@ bool AboutDialog::isManual(const QString& path)
 void AboutDialog::onLanguageChosen(int language)
 {
     closeAboutMenu();
-    if (apt::ToolApplicationHull::instance()->saveLanguage(static_cast<apt::ToolApplicationHull::Language>(language))) {
+    QString reason;
+    if (apt::ToolApplicationHull::instance()->saveLanguage(static_cast<apt::ToolApplicationHull::Language>(language),
+                                                           &reason)) {
         m_savedLanguage = language;
         showHint(tr("The language changes at the next start of the program."));
         return;
     }
     setLanguageChoice(m_savedLanguage);
-    showHint(tr("The language could not be saved."));
+    showHint(reason.isEmpty() ? tr("The language could not be saved.")
+                              : tr("The language could not be saved: %1.").arg(reason));
 }
 
 void AboutDialog::closeAboutMenu()

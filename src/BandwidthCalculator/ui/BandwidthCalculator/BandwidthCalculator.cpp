@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -53,6 +54,26 @@ QString siteFileFilter()
 bool isSiteFile(const QUrl& url)
 {
     return url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(SiteFile::suffix(), Qt::CaseInsensitive) == 0;
+}
+
+// Undo or redo of the history, named after its next step as Qt's own actions
+// are, with an "&" of a group's name shown as typed rather than taken for a
+// mnemonic.
+QAction* historyAction(QUndoStack* history, bool undo, QObject* parent)
+{
+    auto* action = new QAction(parent);
+    const QString format = undo ? QUndoStack::tr("Undo %1") : QUndoStack::tr("Redo %1");
+    const QString plain =
+        undo ? QUndoStack::tr("Undo", "Default text for undo action") : QUndoStack::tr("Redo", "Default text for redo action");
+    const auto name = [action, format, plain](const QString& step) {
+        action->setText(step.isEmpty() ? plain : format.arg(QString(step).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    };
+    name(undo ? history->undoText() : history->redoText());
+    action->setEnabled(undo ? history->canUndo() : history->canRedo());
+    QObject::connect(history, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged, action, name);
+    QObject::connect(history, undo ? &QUndoStack::canUndoChanged : &QUndoStack::canRedoChanged, action, &QAction::setEnabled);
+    QObject::connect(action, &QAction::triggered, history, undo ? &QUndoStack::undo : &QUndoStack::redo);
+    return action;
 }
 } // namespace
 
@@ -140,10 +161,10 @@ void BandwidthCalculator::connectParts()
 void BandwidthCalculator::createSiteCommands()
 {
     QUndoStack* history = m_capacityCalculation->deviceAddPage()->siteHistory()->undoStack();
-    QAction* undo = history->createUndoAction(this);
+    QAction* undo = historyAction(history, true, this);
     undo->setIcon(QIcon(QString::fromLatin1(kSkinImages) + QStringLiteral("undo.png")));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = history->createRedoAction(this);
+    QAction* redo = historyAction(history, false, this);
     redo->setIcon(QIcon(QString::fromLatin1(kSkinImages) + QStringLiteral("redo.png")));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addActions({undo, redo});
@@ -223,10 +244,7 @@ void BandwidthCalculator::updateRecentMenu()
     for (const QString& path : files) {
         QAction* action = m_recentMenu->addAction(QFileInfo(path).fileName());
         action->setToolTip(QDir::toNativeSeparators(path));
-        connect(action, &QAction::triggered, this, [this, path] {
-            if (maySiteBeReplaced(tr("Open Site")) && !openSiteFile(path) && !QFileInfo::exists(path))
-                m_document->forgetRecentFile(path);
-        });
+        connect(action, &QAction::triggered, this, [this, path] { openSiteFile(path); });
     }
     m_recentMenu->setEnabled(!files.isEmpty());
 }
@@ -262,35 +280,89 @@ void BandwidthCalculator::openSite()
         return;
     const QString folder = m_document->filePath().isEmpty() ? QDir::homePath() : QFileInfo(m_document->filePath()).path();
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Site"), folder, siteFileFilter());
-    if (!path.isEmpty())
-        openSiteFile(path);
+    if (path.isEmpty())
+        return;
+    SiteDocument::FileRead read;
+    QString error;
+    if (!m_document->readFile(path, read, error)) {
+        tell(tr("Open Site"), tr("%1 could not be opened.\n%2").arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    m_document->openRead(read, true);
+    showSiteOpened();
 }
 
-bool BandwidthCalculator::openSiteFile(const QString& path)
+// The file is read and checked first: only a file that opens is worth a
+// question about the site it replaces. A recent file that is gone leaves the list.
+void BandwidthCalculator::openSiteFile(const QString& path, bool confirmFirst)
 {
+    SiteDocument::FileRead read;
     QString error;
-    if (m_document->open(path, error)) {
-        if (isOnBandwidthTab())
-            switchNetTab();
-        return true;
+    if (!m_document->readFile(path, read, error)) {
+        tell(tr("Open Site"), tr("%1 could not be opened.\n%2").arg(QDir::toNativeSeparators(path), error));
+        if (!QFileInfo::exists(path))
+            m_document->forgetRecentFile(path);
+        return;
     }
+    if (confirmFirst && !confirmOpening(path))
+        return;
+    if (!maySiteBeReplaced(tr("Open Site"), path))
+        return;
+    m_document->openRead(read, true);
+    showSiteOpened();
+}
+
+bool BandwidthCalculator::confirmOpening(const QString& path)
+{
     enableCover();
-    aptui::WarningDlg::ShowMessageInfo(tr("Open Site"),
-                                       tr("%1 could not be opened.\n%2").arg(QDir::toNativeSeparators(path), error), this);
+    const int answer = aptui::WarningDlg::AskMessageChoice(
+        tr("Open Site"),
+        tr("Open %1? The site \"%2\" will be closed.").arg(QFileInfo(path).fileName(), m_document->displayName()),
+        {tr("Open"), tr("Skip")}, this);
     disableCover();
-    return false;
+    return answer == 1;
+}
+
+void BandwidthCalculator::showSiteOpened()
+{
+    if (isOnBandwidthTab())
+        switchNetTab();
+    if (!m_document->readNotice().isEmpty())
+        tell(tr("Open Site"), m_document->readNotice());
+}
+
+void BandwidthCalculator::tell(const QString& title, const QString& text)
+{
+    enableCover();
+    aptui::WarningDlg::ShowMessageInfo(title, text, this);
+    disableCover();
 }
 
 bool BandwidthCalculator::saveSite()
 {
     if (m_document->filePath().isEmpty())
         return saveSiteAs();
+    if (!m_document->wasFileChangedElsewhere())
+        return saveSiteToItsFile();
+    enableCover();
+    const int answer = aptui::WarningDlg::AskMessageChoice(
+        tr("Save Site"),
+        tr("%1 was changed by another program since it was opened.").arg(QDir::toNativeSeparators(m_document->filePath())),
+        {tr("Replace"), tr("Save As..."), tr("Cancel")}, this);
+    disableCover();
+    if (answer == 1)
+        return saveSiteToItsFile();
+    if (answer == 2)
+        return saveSiteAs();
+    return false;
+}
+
+bool BandwidthCalculator::saveSiteToItsFile()
+{
     QString error;
     if (m_document->save(error))
         return true;
-    enableCover();
-    aptui::WarningDlg::ShowMessageInfo(tr("Save Site"), error, this);
-    disableCover();
+    tell(tr("Save Site"), error);
     return false;
 }
 
@@ -304,47 +376,59 @@ bool BandwidthCalculator::saveSiteAs()
     QString error;
     if (m_document->saveAs(path, error))
         return true;
-    enableCover();
-    aptui::WarningDlg::ShowMessageInfo(tr("Save Site"), error, this);
-    disableCover();
+    tell(tr("Save Site"), error);
     return false;
 }
 
 // true when the open site may go: it has no unsaved changes, or the user
 // saved them or chose not to.
-bool BandwidthCalculator::maySiteBeReplaced(const QString& title)
+bool BandwidthCalculator::maySiteBeReplaced(const QString& title, const QString& opening)
 {
     if (!m_document->isModified())
         return true;
+    const QString question =
+        opening.isEmpty()
+            ? tr("The site \"%1\" has unsaved changes. Do you want to save them?").arg(m_document->displayName())
+            : tr("The site \"%1\" has unsaved changes. Do you want to save them before %2 opens?")
+                  .arg(m_document->displayName(), QFileInfo(opening).fileName());
     enableCover();
-    const int answer = aptui::WarningDlg::AskMessageChoice(
-        title, tr("The site \"%1\" has unsaved changes. Do you want to save them?").arg(m_document->displayName()),
-        {tr("Save"), tr("Don't Save"), tr("Cancel")}, this);
+    const int answer = aptui::WarningDlg::AskMessageChoice(title, question, {tr("Save"), tr("Don't Save"), tr("Cancel")}, this);
     disableCover();
     if (answer == 1)
         return saveSite();
     return answer == 2;
 }
 
+// A file that arrives behind another one (queued, or while one is being
+// opened) is confirmed before it replaces the site, so none is passed over.
 void BandwidthCalculator::openSiteFileLater(const QString& path)
 {
-    m_siteFilesToOpen.append(path);
+    const bool behindAnother = !m_siteFilesToOpen.isEmpty() || m_openingQueuedFiles;
+    m_siteFilesToOpen.append({path, behindAnother});
     openQueuedSiteFiles();
-    if (!m_siteFilesToOpen.isEmpty())
-        m_siteFileTimer.start();
+}
+
+void BandwidthCalculator::holdSiteFiles(bool hold)
+{
+    m_holdingSiteFiles = hold;
+    openQueuedSiteFiles();
 }
 
 // A dialog that is open (a question, the update dialog) finishes first.
 void BandwidthCalculator::openQueuedSiteFiles()
 {
-    if (QApplication::activeModalWidget())
+    if (m_holdingSiteFiles || m_openingQueuedFiles || m_siteFilesToOpen.isEmpty())
         return;
+    if (QApplication::activeModalWidget()) {
+        m_siteFileTimer.start();
+        return;
+    }
     m_siteFileTimer.stop();
+    const QScopedValueRollback<bool> opening(m_openingQueuedFiles, true);
     while (!m_siteFilesToOpen.isEmpty()) {
-        const QString path = m_siteFilesToOpen.takeFirst();
+        const QueuedSiteFile file = m_siteFilesToOpen.takeFirst();
         bringToFront();
-        if (maySiteBeReplaced(tr("Open Site")))
-            openSiteFile(path);
+        openSiteFile(file.path, file.confirmFirst);
     }
 }
 
@@ -363,6 +447,11 @@ void BandwidthCalculator::offerRecovery()
     SiteDocument::Recovery recovery;
     if (!m_document->findRecovery(recovery))
         return;
+    if (!recovery.error.isEmpty()) {
+        tell(tr("Unsaved Work"), tr("The copy of unsaved work from the last run cannot be read. It was kept as %1.\n%2")
+                                     .arg(QDir::toNativeSeparators(recovery.keptAt), recovery.error));
+        return;
+    }
     enableCover();
     const int answer = aptui::WarningDlg::AskMessageChoice(
         tr("Unsaved Work"),
@@ -379,11 +468,8 @@ void BandwidthCalculator::offerRecovery()
     // Only Discard lets the copy go: a question closed without an answer
     // restores it too, since the next change of the site would overwrite it.
     QString error;
-    if (!m_document->restoreRecovery(error)) {
-        enableCover();
-        aptui::WarningDlg::ShowMessageInfo(tr("Unsaved Work"), error, this);
-        disableCover();
-    }
+    if (!m_document->restoreRecovery(error))
+        tell(tr("Unsaved Work"), error);
     if (isOnBandwidthTab())
         switchNetTab();
 }
@@ -480,10 +566,7 @@ QString BandwidthCalculator::askSavePath(const QString& title, const QString& pr
 
 void BandwidthCalculator::tellExportResult(bool written, const QString& path, const QString& error)
 {
-    enableCover();
-    aptui::WarningDlg::ShowMessageInfo(
-        tr("Export"), written ? tr("Saved to %1.").arg(QDir::toNativeSeparators(path)) : error, this);
-    disableCover();
+    tell(tr("Export"), written ? tr("Saved to %1.").arg(QDir::toNativeSeparators(path)) : error);
 }
 
 void BandwidthCalculator::dragEnterEvent(QDragEnterEvent* event)

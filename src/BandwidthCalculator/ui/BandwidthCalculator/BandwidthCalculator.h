@@ -36,6 +36,10 @@ public:
     // the program): opened as soon as no dialog is open, asking first when the
     // open site has unsaved changes; the window then comes to the front.
     void openSiteFileLater(const QString& path);
+    // While held, files handed over are only queued: the files of a start
+    // (the program's own, those handed over while it started) are then
+    // opened in turn, each after the first confirmed.
+    void holdSiteFiles(bool hold);
 
 signals:
     void signalGetHelp();
@@ -73,8 +77,14 @@ private:
     void updateTitle();
     void updateRecentMenu();
     void showGroupsOfTheSite();
-    bool maySiteBeReplaced(const QString& title);
-    bool openSiteFile(const QString& path);
+    // The question before unsaved work goes; the file about to open, when
+    // there is one, is named in it.
+    bool maySiteBeReplaced(const QString& title, const QString& opening = QString());
+    bool saveSiteToItsFile();
+    void openSiteFile(const QString& path, bool confirmFirst = false);
+    bool confirmOpening(const QString& path);
+    void showSiteOpened();
+    void tell(const QString& title, const QString& text);
     void openQueuedSiteFiles();
     void bringToFront();
     QString askExportPath(const QString& title, const QString& suffix, const QString& filter);
@@ -92,6 +102,15 @@ private:
     SiteToolBar* m_siteToolBar = nullptr;
     SiteDocument* m_document = nullptr;
     QMenu* m_recentMenu = nullptr;
-    QStringList m_siteFilesToOpen;
+    // Files handed over from outside, each opened in turn; a file queued
+    // behind another is confirmed before it replaces the site.
+    struct QueuedSiteFile
+    {
+        QString path;
+        bool confirmFirst = false;
+    };
+    QVector<QueuedSiteFile> m_siteFilesToOpen;
+    bool m_openingQueuedFiles = false;
+    bool m_holdingSiteFiles = false;
     QTimer m_siteFileTimer;
 };

@@ -9,11 +9,13 @@
 #include "data/BitrateCalculator.h"
 #include "data/DeviceConfigTables.h"
 #include "data/DeviceInfoManager.h"
+#include "data/SiteLimits.h"
 #include "data/SiteModel.h"
 #include "ui/ScenceSelector/ScenceSelector.h"
 
 #include <QRegExp>
 #include <QRegExpValidator>
+#include <QRegularExpressionValidator>
 #include <QAction>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
@@ -26,9 +28,9 @@ constexpr int kFixedRateWidth = 320;
 constexpr int kSceneRateWidth = 390;
 constexpr int kCollapsedWidth = 34;
 constexpr int kMinimumCount = 1;
-constexpr int kMaximumCount = 512;
-constexpr int kMaximumRate = 204800;
-constexpr int kChannelNameLength = 20;
+// Room for any rate with its fraction and group separators; a longer text is
+// no rate.
+constexpr int kLongestRateText = 32;
 constexpr int kCustomBandLength = 5;
 const QSize kSwitchSize(84, 24);
 constexpr double kKbpsPerMbps = 1024.0;
@@ -74,8 +76,15 @@ DeviceEditor::DeviceEditor(QWidget* parent)
     makeAddDevicePageConnections();
     makeSettingPageConnections();
 
-    ui->m_lineEditScenceRecommandRate->setValidator(new aptui::IntValidator(0, kMaximumRate, this));
-    ui->m_lineEditChannelName->setMaxLength(kChannelNameLength);
+    // The rate field keeps what the user types; Add and Update say what is
+    // wrong with it rather than changing it keystroke by keystroke.
+    ui->m_lineEditScenceRecommandRate->setMaxLength(kLongestRateText);
+    ui->m_labelRateHint->hide();
+    connect(ui->m_lineEditScenceRecommandRate, &QLineEdit::textChanged, this, &DeviceEditor::clearRateHint);
+    ui->m_lineEditChannelName->setMaxLength(SiteLimits::kLongestGroupName);
+    // A name is one line of text: control characters are refused as typed.
+    ui->m_lineEditChannelName->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\x00-\\x1f]*")), this));
 }
 
 DeviceEditor::~DeviceEditor()
@@ -99,7 +108,7 @@ void DeviceEditor::setSiteModel(SiteModel* site)
 {
     m_site = site;
     connect(site, &SiteModel::videoStandardChanged, this, &DeviceEditor::followSiteVideoStandard);
-    connect(site, &SiteModel::groupsChanged, this, &DeviceEditor::endEditingOfRemovedGroup);
+    connect(site, &SiteModel::groupsChanged, this, &DeviceEditor::followEditedGroup);
     connect(site, &SiteModel::encodingSettingsChanged, this, &DeviceEditor::showSiteEncodingSettings);
     followSiteVideoStandard(site->videoStandard());
 }
@@ -184,6 +193,7 @@ void DeviceEditor::editGroup(const StructDeviceItem& group)
     m_loadedRateText = QString::number(group.bitRate, 'g', 6);
     m_loadedRate = group.bitRate;
     onSetScenceRecommandRateText(m_loadedRateText);
+    m_editedRecord = group;
     setEditedGroup(group.channelGroupNumber);
 }
 
@@ -239,10 +249,18 @@ void DeviceEditor::reloadEditedGroup()
         editGroup(m_site->group(index));
 }
 
-void DeviceEditor::endEditingOfRemovedGroup()
+// An undo or redo may take the edited group away or change it: the editor
+// then stops editing or shows the group as it is now, so that an Update never
+// writes values the user did not see.
+void DeviceEditor::followEditedGroup()
 {
-    if (m_editedGroup != 0 && m_site->indexOfGroup(m_editedGroup) < 0)
+    if (m_editedGroup == 0)
+        return;
+    const int index = m_site->indexOfGroup(m_editedGroup);
+    if (index < 0)
         setEditedGroup(0);
+    else if (m_site->group(index) != m_editedRecord)
+        editGroup(m_site->group(index));
 }
 
 void DeviceEditor::initEditor()
@@ -260,7 +278,7 @@ void DeviceEditor::initAddDevicePage()
     ui->m_lineEditChannelName->setText(tr("Channel Name"));
     for (aptui::SpinBox* count : {ui->channelCountsEdit, ui->streamCountsEdit}) {
         count->setValue(kMinimumCount);
-        count->setRange(kMinimumCount, kMaximumCount);
+        count->setRange(kMinimumCount, count == ui->channelCountsEdit ? SiteLimits::kMostChannels : SiteLimits::kMostStreams);
     }
     ui->PalNtscSwitch->setFixedSize(kSwitchSize);
     ui->PalNtscSwitch->setOnText(tr("PAL"));
@@ -499,6 +517,7 @@ void DeviceEditor::onScenceChanged(int scenceType)
     refillScenceEncodings(scene, function);
     showScencePictureAndRate(scene);
     m_scenceType = scenceType;
+    ui->m_scenceSelector->showScence(scenceType);
 }
 
 void DeviceEditor::freshPictureAndBitrateAndEncoding()
@@ -544,6 +563,11 @@ void DeviceEditor::onBtnAddDeviceClicked()
         return;
     }
 
+    if (m_site && m_site->groupCount() >= SiteLimits::kMostGroups) {
+        aptui::WarningDlg::ShowMessageInfo(
+            tr("Hint"), tr("The site holds %1 groups, as many as a site can hold.").arg(m_site->groupCount()), this);
+        return;
+    }
     const StructDeviceItem item = groupFromEditor(allocateGroupNumber(), bitRate);
     if (!m_appStarted) {
         emit signalAppStart();
@@ -561,11 +585,13 @@ bool DeviceEditor::readRate(double& bitRate)
         return true;
     }
     bool isNumber = false;
-    const int typed = typedRate(&isNumber);
-    if (refuseAddWithoutRate(isNumber, typed))
-        return false;
-    bitRate = typed;
-    return true;
+    const double typed = typedRate(&isNumber);
+    if (isNumber && typed >= 0.0 && typed <= SiteLimits::kHighestRateKbps) {
+        bitRate = typed;
+        return true;
+    }
+    showRateHint(rateHint(isNumber));
+    return false;
 }
 
 StructDeviceItem DeviceEditor::groupFromEditor(int groupNumber, double bitRate) const
@@ -586,32 +612,43 @@ StructDeviceItem DeviceEditor::groupFromEditor(int groupNumber, double bitRate) 
     return item;
 }
 
-// The edit accepts what its validator accepts, group separators of the locale
-// included, so the text is read in the validator's locale.
-int DeviceEditor::typedRate(bool* isNumber) const
+// In the user's locale, group separators included, or with a decimal point
+// whatever the locale.
+double DeviceEditor::typedRate(bool* isNumber) const
 {
-    const QLineEdit* edit = ui->m_lineEditScenceRecommandRate;
-    return edit->validator()->locale().toInt(edit->text(), isNumber);
+    const QString text = ui->m_lineEditScenceRecommandRate->text().trimmed();
+    const double rate = QLocale().toDouble(text, isNumber);
+    if (*isNumber)
+        return rate;
+    return QLocale::c().toDouble(text, isNumber);
 }
 
-QString DeviceEditor::missingRateHint() const
+// Every group needs a rate of its own: the hint says what is wrong with the
+// field, in the words of the button that was pressed.
+QString DeviceEditor::rateHint(bool isNumber) const
 {
     const QLineEdit* edit = ui->m_lineEditScenceRecommandRate;
-    if (!edit->text().isEmpty())
-        return tr("The rate field does not hold a whole number of kbps. Enter a rate from 0 to 204800.");
+    if (isNumber)
+        return tr("%1 kbps is not a rate from 0 to 204800 kbps.").arg(edit->text().trimmed());
+    if (!edit->text().trimmed().isEmpty())
+        return tr("\"%1\" is not a number. Enter a rate from 0 to 204800 kbps.").arg(edit->text().trimmed());
     if (m_scenceRateMissing && !edit->isModified())
         return tr("The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.");
+    if (m_editedGroup != 0)
+        return tr("The rate field is empty. Enter a rate in kbps before updating.");
     return tr("The rate field is empty. Enter a rate in kbps before adding.");
 }
 
-// Every group needs a rate of its own; without one the add is refused in either
-// mode, with a hint that says what is wrong with the edit.
-bool DeviceEditor::refuseAddWithoutRate(bool isNumber, double bitRate)
+void DeviceEditor::showRateHint(const QString& hint)
 {
-    if (isNumber && bitRate >= 0.0)
-        return false;
-    aptui::WarningDlg::ShowMessageInfo(tr("Hint"), missingRateHint(), this);
-    return true;
+    ui->m_labelRateHint->setText(hint);
+    ui->m_labelRateHint->show();
+}
+
+void DeviceEditor::clearRateHint()
+{
+    ui->m_labelRateHint->clear();
+    ui->m_labelRateHint->hide();
 }
 
 int DeviceEditor::allocateGroupNumber()

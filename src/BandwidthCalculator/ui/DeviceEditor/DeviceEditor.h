@@ -114,7 +114,7 @@ private:
     void loadSceneRateGroup(const StructDeviceItem& group);
     void setEditedGroup(int groupNumber);
     void reloadEditedGroup();
-    void endEditingOfRemovedGroup();
+    void followEditedGroup();
     bool readRate(double& bitRate);
     StructDeviceItem groupFromEditor(int groupNumber, double bitRate) const;
     void freshFixedRateBitrate();
@@ -129,7 +129,9 @@ private:
     EncodingSettings currentEncodingSettings() const;
     void showSiteEncodingSettings();
     QString offeredBandwidth(const QString& link, const QString& wanted, const QString& current) const;
-    bool refuseAddWithoutRate(bool isNumber, double bitRate);
+    QString rateHint(bool isNumber) const;
+    void showRateHint(const QString& hint);
+    void clearRateHint();
 
     void silence(QComboBox* combo, IndexSlot slot);
     void listen(QComboBox* combo, IndexSlot slot, const char* function);
@@ -139,8 +141,7 @@ private:
     double currentBandWidth() const;
     static QStringList offeredEncodings(QStringList encodings);
     int editorWidth() const;
-    int typedRate(bool* isNumber) const;
-    QString missingRateHint() const;
+    double typedRate(bool* isNumber) const;
 
     Ui::DeviceEditor* ui;
     int m_scenceType;
@@ -155,6 +156,8 @@ private:
     DeviceConfigTables* m_configTables;
     SiteModel* m_site = nullptr;
     int m_editedGroup = 0;
+    // The edited group as the editor last showed it.
+    StructDeviceItem m_editedRecord;
     // The rate as the edited group was loaded: left as it is, the group keeps
     // its exact rate, fraction included.
     QString m_loadedRateText;

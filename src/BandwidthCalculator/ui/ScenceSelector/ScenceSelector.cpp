@@ -78,6 +78,14 @@ void ScenceSelector::OnScenceSelected(int sceneType)
     highlight(chosen);
 }
 
+void ScenceSelector::showScence(int scenceType)
+{
+    ScenceRaidoButton* chosen = m_scenceButtons.value(scenceType);
+    if (!chosen || (chosen->isCheckable() && chosen->isChecked()))
+        return;
+    highlight(chosen);
+}
+
 void ScenceSelector::highlight(ScenceRaidoButton* chosen)
 {
     chosen->setCheckable(true);

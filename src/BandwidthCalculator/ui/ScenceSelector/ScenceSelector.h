@@ -31,6 +31,9 @@ public:
     // Shows the picture scaled to the preview, or the failure text when the path
     // is not an existing file with the suffix "png".
     void setScencePicture(QString path);
+    // Marks the scene's button as the chosen one, without a signal: the
+    // editor shows the scene of the group it holds.
+    void showScence(int scenceType);
 
 signals:
     // The user clicked a scene button, the highlighted one included.

@@ -1,5 +1,6 @@
 #include "ui/UpdateDialog/UpdateDialog.h"
 
+#include "Pantile/core/FileAccess.h"
 #include "Pantile/widgets/WarningDlg/WarningDlg.h"
 #include "data/SceneTableLocation.h"
 #include "ui_UpdateDialog.h"
@@ -9,13 +10,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QTextStream>
 
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 const char* const kOkIcon = ":/CommonSkin/DiskCalculator/Images/DiskCalculator/DeviceInfo/icon_state_ok.png";
@@ -32,37 +34,77 @@ QString pictureFileName(const QString& picturePath)
     return name;
 }
 
-bool copyContents(QFile& input, QFileDevice& output)
+constexpr qint64 kCopyChunk = 1 << 16;
+
+// Each piece read is handed to the writer; false with the reason when either fails.
+template <typename Write>
+bool copyContents(QFile& input, Write write, QString& reason)
 {
     while (!input.atEnd()) {
-        const QByteArray chunk = input.read(1 << 16);
-        if (chunk.isEmpty() && input.error() != QFileDevice::NoError)
+        const QByteArray chunk = input.read(kCopyChunk);
+        if (chunk.isEmpty() && input.error() != QFileDevice::NoError) {
+            reason = input.errorString();
             return false;
-        if (output.write(chunk) != chunk.size())
+        }
+        if (!write(chunk))
             return false;
     }
     return true;
 }
 
-bool copyReplacing(const QString& source, const QString& target)
+bool copyReplacing(const QString& source, const QString& target, QString& reason)
 {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
+    QFile input;
+    if (!ShareTools::openRegularFile(input, source, reason))
         return false;
-    QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly))
+    ShareTools::ReplacingFile output(target);
+    const auto write = [&output, &reason](const QByteArray& chunk) {
+        if (output.write(chunk))
+            return true;
+        reason = output.errorString();
         return false;
-    return copyContents(input, output) && output.commit();
+    };
+    if (!output.open() || !copyContents(input, write, reason) || !output.commit()) {
+        if (reason.isEmpty())
+            reason = output.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The staged file is on the disk whole, or the reason why not.
+bool finishStaged(QTemporaryFile& staged, QString& reason)
+{
+    if (!staged.flush() || ::fsync(staged.handle()) != 0) {
+        reason = staged.errorString();
+        return false;
+    }
+    staged.close();
+    return true;
+}
+
+bool writeStaged(QTemporaryFile& staged, const QByteArray& bytes, QString& reason)
+{
+    if (staged.write(bytes) == bytes.size())
+        return true;
+    reason = staged.errorString();
+    return false;
 }
 
 // A copy of the file in a temporary file of the folder, removed with the object.
-std::unique_ptr<QTemporaryFile> stagedCopy(const QString& source, const QString& folder)
+std::unique_ptr<QTemporaryFile> stagedCopy(const QString& source, const QString& folder, QString& reason)
 {
-    QFile input(source);
-    auto staged = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/.import-XXXXXX"));
-    if (!input.open(QIODevice::ReadOnly) || !staged->open() || !copyContents(input, *staged))
+    QFile input;
+    if (!ShareTools::openRegularFile(input, source, reason))
         return nullptr;
-    staged->close();
+    auto staged = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/.import-XXXXXX"));
+    if (!staged->open()) {
+        reason = staged->errorString();
+        return nullptr;
+    }
+    const auto write = [&staged, &reason](const QByteArray& chunk) { return writeStaged(*staged, chunk, reason); };
+    if (!copyContents(input, write, reason) || !finishStaged(*staged, reason))
+        return nullptr;
     return staged;
 }
 
@@ -208,14 +250,16 @@ private:
 
 // Writes the user's copy of the table beside the table it replaces, in the
 // encoding of the imported one, and lists the pictures to copy.
-bool stageTable(const QString& path, const SceneTableLocation& target, ImportedTable& table)
+bool stageTable(const QString& path, const SceneTableLocation& target, ImportedTable& table, QString& reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!ShareTools::openRegularFile(file, path, reason))
         return false;
     auto staged = std::make_unique<QTemporaryFile>(target.folder() + QStringLiteral(".import-XXXXXX"));
-    if (!staged->open())
+    if (!staged->open()) {
+        reason = staged->errorString();
         return false;
+    }
     TableText text(file);
     PictureList pictures(path, target);
     std::unique_ptr<QTextEncoder> encoder;
@@ -225,13 +269,15 @@ bool stageTable(const QString& path, const SceneTableLocation& target, ImportedT
         if (!encoder)
             encoder.reset(text.codec()->makeEncoder(QTextCodec::IgnoreHeader));
         const QString written = (header ? line : pictures.add(line)) + (ended ? QStringLiteral("\n") : QString());
-        const QByteArray bytes = encoder->fromUnicode(written);
-        if (staged->write(bytes) != bytes.size())
+        if (!writeStaged(*staged, encoder->fromUnicode(written), reason))
             return false;
     }
-    if (text.failed() || !staged->flush())
+    if (text.failed()) {
+        reason = file.errorString();
         return false;
-    staged->close();
+    }
+    if (!finishStaged(*staged, reason))
+        return false;
     table.staged = std::move(staged);
     table.pictures = pictures.copies();
     return true;
@@ -239,14 +285,16 @@ bool stageTable(const QString& path, const SceneTableLocation& target, ImportedT
 
 // Everything that can fail before a file of the target is touched: reading each
 // new picture and the picture it replaces into the picture folder.
-bool stagePictures(std::vector<PictureCopy>& pictures, const QString& folder)
+bool stagePictures(std::vector<PictureCopy>& pictures, const QString& folder, QString& reason)
 {
     for (PictureCopy& picture : pictures) {
-        picture.staged = stagedCopy(picture.source, folder);
-        if (!picture.staged)
+        picture.staged = stagedCopy(picture.source, folder, reason);
+        if (!picture.staged) {
+            reason = QDir::toNativeSeparators(picture.source) + QStringLiteral(": ") + reason;
             return false;
+        }
         if (QFileInfo::exists(picture.destination)) {
-            picture.replaced = stagedCopy(picture.destination, folder);
+            picture.replaced = stagedCopy(picture.destination, folder, reason);
             if (!picture.replaced)
                 return false;
         }
@@ -259,8 +307,9 @@ void restorePictures(std::vector<PictureCopy>& pictures, std::size_t replacedCou
 {
     while (replacedCount > 0) {
         const PictureCopy& picture = pictures.at(--replacedCount);
+        QString ignored;
         if (picture.replaced)
-            copyReplacing(picture.replaced->fileName(), picture.destination);
+            copyReplacing(picture.replaced->fileName(), picture.destination, ignored);
         else
             QFile::remove(picture.destination);
     }
@@ -268,19 +317,19 @@ void restorePictures(std::vector<PictureCopy>& pictures, std::size_t replacedCou
 
 // The pictures are staged first and the table is replaced last, so that a
 // failure at any step leaves the old table with its old pictures.
-bool installTable(ImportedTable& table, const SceneTableLocation& target)
+bool installTable(ImportedTable& table, const SceneTableLocation& target, QString& reason)
 {
-    if (!stagePictures(table.pictures, target.pictureFolder()))
+    if (!stagePictures(table.pictures, target.pictureFolder(), reason))
         return false;
     std::size_t replacedCount = 0;
     for (const PictureCopy& picture : table.pictures) {
-        if (!copyReplacing(picture.staged->fileName(), picture.destination)) {
+        if (!copyReplacing(picture.staged->fileName(), picture.destination, reason)) {
             restorePictures(table.pictures, replacedCount);
             return false;
         }
         ++replacedCount;
     }
-    if (!copyReplacing(table.staged->fileName(), target.tablePath())) {
+    if (!copyReplacing(table.staged->fileName(), target.tablePath(), reason)) {
         restorePictures(table.pictures, replacedCount);
         return false;
     }
@@ -319,23 +368,25 @@ UpdateDialog::~UpdateDialog()
     delete ui;
 }
 
-bool UpdateDialog::writeTemplate(const QString& path)
+bool UpdateDialog::writeTemplate(const QString& path, QString* reason)
 {
-    if (QFile::exists(path) && !QFile::remove(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    QTextStream stream(&file);
-    stream << tr("Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n");
-    stream << tr("Hospital,H.265,720P,1204,D:\\scene\\hospital1.png\n");
-    stream << tr("Hospital,H.264,1080P,2048,D:\\scene\\hospital2.png\n");
-    stream << Qt::endl;
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes);
+        stream << tr("Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n");
+        stream << tr("Hospital,H.265,720P,1204,D:\\scene\\hospital1.png\n");
+        stream << tr("Hospital,H.264,1080P,2048,D:\\scene\\hospital2.png\n");
+        stream << Qt::endl;
+    }
+    QString failure;
+    if (ShareTools::replaceFile(path, bytes, failure))
+        return true;
+    if (reason)
+        *reason = failure;
+    return false;
 }
 
-bool UpdateDialog::importSceneTable(const QString& path)
+bool UpdateDialog::importSceneTable(const QString& path, QString* reason)
 {
     const SceneTableLocation target = SceneTableLocation::user();
     if (target.isNull())
@@ -344,7 +395,10 @@ bool UpdateDialog::importSceneTable(const QString& path)
     if (!QDir().mkpath(target.pictureFolder()))
         return false;
     ImportedTable table;
-    const bool installed = stageTable(path, target, table) && installTable(table, target);
+    QString failure;
+    const bool installed = stageTable(path, target, table, failure) && installTable(table, target, failure);
+    if (!installed && reason)
+        *reason = failure;
     table = ImportedTable();
     if (!installed && newPictureFolder)
         QDir().rmdir(target.pictureFolder());
@@ -378,7 +432,8 @@ void UpdateDialog::onExportTemplate()
         clearStatus();
         return;
     }
-    showStatus(Action::Export, writeTemplate(path));
+    QString reason;
+    showStatus(Action::Export, writeTemplate(path, &reason), reason);
 }
 
 void UpdateDialog::onImportScene()
@@ -388,7 +443,8 @@ void UpdateDialog::onImportScene()
         clearStatus();
         return;
     }
-    showStatus(Action::Import, importSceneTable(path));
+    QString reason;
+    showStatus(Action::Import, importSceneTable(path, &reason), reason);
     offerShippedScenes();
 }
 
@@ -407,7 +463,7 @@ void UpdateDialog::offerShippedScenes()
     ui->m_btnShipped->setEnabled(hasImportedTable());
 }
 
-void UpdateDialog::showStatus(Action action, bool success)
+void UpdateDialog::showStatus(Action action, bool success, const QString& reason)
 {
     ui->m_tipIcon->show();
     ui->m_tipText->show();
@@ -424,6 +480,9 @@ void UpdateDialog::showStatus(Action action, bool success)
                                        : tr("The imported scenes could not be removed."));
         break;
     }
+    ui->m_tipText->setToolTip(reason);
+    if (!success && !reason.isEmpty())
+        ui->m_tipText->setText(ui->m_tipText->text() + QLatin1Char(' ') + reason);
 }
 
 void UpdateDialog::clearStatus()

@@ -17,15 +17,17 @@ public:
     explicit UpdateDialog(QWidget* parent = nullptr);
     ~UpdateDialog() override;
 
-    // Writes the template to the file; false when it cannot be written.
-    static bool writeTemplate(const QString& path);
+    // Writes the template to the file; false, with the system's reason when
+    // there is one, when it cannot be written.
+    static bool writeTemplate(const QString& path, QString* reason = nullptr);
     // Makes the user's scene table a copy of the file and copies the pictures its
     // rows name into the picture folder beside it, where the copy names them by
     // a path relative to its own folder; a relative path in the file is one from
     // the file's folder. A picture that is its own destination stays.
     // All or nothing: false, with the old table and pictures left as they were,
-    // when the table or any picture could not be copied.
-    static bool importSceneTable(const QString& path);
+    // when the table or any picture could not be copied, with the reason when
+    // there is one.
+    static bool importSceneTable(const QString& path, QString* reason = nullptr);
     static bool hasImportedTable();
     // Removes the user's scene table and its pictures, so that the next start
     // reads the shipped table; false when the table stays.
@@ -39,7 +41,7 @@ private slots:
 private:
     enum class Action { Export, Import, UseShipped };
     void offerShippedScenes();
-    void showStatus(Action action, bool success);
+    void showStatus(Action action, bool success, const QString& reason = QString());
     void clearStatus();
 
     Ui::UpdateDialog* ui;
