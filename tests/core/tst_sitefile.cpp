@@ -78,6 +78,9 @@ private slots:
     void refusesFilesItCannotRead();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
+    void controlCharactersBecomeSpaces_data();
+    void controlCharactersBecomeSpaces();
+    void largestSiteOpensAgain();
 };
 
 void TestSiteFile::roundTrip_data()
@@ -111,6 +114,10 @@ void TestSiteFile::roundTrip_data()
     chinese.groups = {fixedGroup(1, QStringLiteral("大门摄像机"), "IPC", 2, 1, 2048), sceneGroup(2, "", "办公室", 512)};
     chinese.details = {QStringLiteral("客户"), QStringLiteral("上海市"), QStringLiteral("张工"), QStringLiteral("第一行\n第二行")};
     QTest::newRow("Chinese names and details") << chinese;
+
+    Site notes;
+    notes.details.notes = QStringLiteral("Cabinet A:\tcore switch\r\nCabinet B:\tspare\n\tindented");
+    QTest::newRow("notes keep their tabs and line breaks") << notes;
 
     Site markup;
     markup.name = QStringLiteral("<b>\"Depot\" & 'Yard'</b>");
@@ -253,6 +260,15 @@ void TestSiteFile::refusesBrokenFiles_data()
     QTest::newRow("channels a fraction") << fileWithGroup(withGroupKey("channels", "2.5")) << "the channel count";
     QTest::newRow("channels a text") << fileWithGroup(withGroupKey("channels", "\"7\"")) << "the channel count";
     QTest::newRow("streams 0") << fileWithGroup(withGroupKey("streams", "0")) << "the stream count";
+    QTest::newRow("a resolution of 65 characters")
+        << fileWithGroup(withGroupKey("resolution", "\"" + QByteArray(65, 'P') + "\"")) << "at most 64 characters";
+    QTest::newRow("an encoding of 65 characters")
+        << fileWithGroup(withGroupKey("encoding", "\"" + QByteArray(65, 'H') + "\"")) << "at most 64 characters";
+    QByteArray tooMany = R"x({"format": "kestrow-bandwidth-site", "version": 1, "groups": [{})x";
+    for (int group = 1; group <= 100000; ++group)
+        tooMany += ",{}";
+    QTest::newRow("more groups than a site holds") << tooMany + "]}"
+                                                  << "The file holds 100001 groups; a site holds at most 100000.";
     QTest::newRow("rate missing") << fileWithGroup(QByteArray(kGoodGroup).replace(", \"bitrateKbps\": 3993", ""))
                                   << "the bit rate must be a number of kbps from 0 to 204800.";
     QTest::newRow("rate negative") << fileWithGroup(withGroupKey("bitrateKbps", "-1")) << "the bit rate";
@@ -349,6 +365,80 @@ void TestSiteFile::failedSaveKeepsTheOldFile()
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("folder"))).isDir());
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{"folder", "plain.kbsite"}));
+}
+
+void TestSiteFile::controlCharactersBecomeSpaces_data()
+{
+    QTest::addColumn<QByteArray>("group");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("resolution");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("none") << kGoodGroup << "Gate" << "1080P(1920x1080)" << false;
+    QTest::newRow("NUL and a tab in the name")
+        << withGroupKey("name", R"x("Ga\u0000te\tB")x") << "Ga te B" << "1080P(1920x1080)" << true;
+    QTest::newRow("a line break in the resolution")
+        << withGroupKey("resolution", R"x("1080P\n(1920x1080)")x") << "Gate" << "1080P (1920x1080)" << true;
+}
+
+// Earlier versions wrote such names; they open, mended and said so once.
+void TestSiteFile::controlCharactersBecomeSpaces()
+{
+    QFETCH(QByteArray, group);
+    QFETCH(QString, name);
+    QFETCH(QString, resolution);
+    QFETCH(bool, told);
+
+    Site site;
+    QString error;
+    SiteFile::Reading reading;
+    QVERIFY2(SiteFile::read(fileWithGroup(group + "," + withGroupKey("number", "2")), currentSettings(), site, error,
+                            &reading),
+             qPrintable(error));
+
+    QCOMPARE(groupUserName(site.groups.at(0)), name);
+    QCOMPARE(site.groups.at(0).resolution, resolution);
+    QCOMPARE(reading.notice.isEmpty(), !told);
+    QCOMPARE(reading.notice.count(QStringLiteral("replaced")), told ? 1 : 0);
+}
+
+// The largest site within the limits, every text as long as it may be in the
+// characters that take the most bytes: written as the program writes it, it
+// stays below the size the reader takes, and reads back the same.
+void TestSiteFile::largestSiteOpensAgain()
+{
+    const QString longest64(SiteLimits::kLongestGroupText, QChar(0x6E2F));
+    StructDeviceItem worst = fixedGroup(999999999, QString(SiteLimits::kLongestGroupName, QChar(0x6E2F)), "DVR",
+                                        SiteLimits::kMostChannels, SiteLimits::kMostStreams, 204799.99999999997, longest64);
+    worst.resolution = longest64;
+    worst.encodingType = longest64;
+    Site site;
+    const QString control(SiteLimits::kLongestDetail, QChar(1));
+    site.name = control;
+    site.details = {control, control, control, control};
+    site.encoding.link = site.encoding.bandwidth = site.encoding.encoding = QString(SiteLimits::kLongestGroupText, QChar(1));
+    const qint64 rest = SiteFile::write(site).size();
+    site.groups = {worst};
+    QVERIFY(rest <= SiteFile::kLargestRestBytes);
+    QVERIFY2(SiteFile::write(site).size() - rest <= SiteFile::kLargestGroupBytes,
+             qPrintable(QString::number(SiteFile::write(site).size() - rest)));
+
+    site.groups.clear();
+    const QString name = groupUserName(worst);
+    for (int number = 1; number <= SiteLimits::kMostGroups; ++number) {
+        worst.channelGroupNumber = 999999999 - number;
+        worst.channelName = groupChannelName(name, worst.channelGroupNumber);
+        site.groups.append(worst);
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("largest.kbsite"));
+    QString error;
+    QVERIFY2(SiteFile::save(path, site, error), qPrintable(error));
+    QVERIFY(QFileInfo(path).size() <= SiteFile::kLargestFileBytes);
+    Site read;
+    QVERIFY2(SiteFile::load(path, EncodingSettings(), read, error), qPrintable(error));
+    QCOMPARE(read.groups.size(), SiteLimits::kMostGroups);
+    QVERIFY(read == site);
 }
 
 QTEST_GUILESS_MAIN(TestSiteFile)

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTextCodec>
 
+#include <sys/stat.h>
+
 namespace {
 const QByteArray kHeader = "Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path\n";
 const QByteArray kShippedTable = kHeader + "Shipped,H.264,1080P(1920x1080),4096,shipped.png\n";
@@ -499,6 +501,7 @@ void TestUpdateDialog::failedImportKeepsBothTables_data()
         const char* state = before ? ", over an imported table" : ", first import";
         QTest::addRow("source that does not exist%s", state) << "missing.csv" << before;
         QTest::addRow("source that is a folder%s", state) << "folder.csv" << before;
+        QTest::addRow("source that is a named pipe%s", state) << "pipe.csv" << before;
     }
 }
 
@@ -511,6 +514,7 @@ void TestUpdateDialog::failedImportKeepsBothTables()
         placeImportedTable();
     const QStringList before = snapshot(UserFolders::dataFolder());
     QVERIFY(QDir(m_source->path()).mkdir(QStringLiteral("folder.csv")));
+    QCOMPARE(::mkfifo(QFile::encodeName(sourceFile("pipe.csv")).constData(), 0600), 0);
     QVERIFY(!UpdateDialog::importSceneTable(sourceFile(source)));
     QCOMPARE(snapshot(UserFolders::dataFolder()), before);
     QCOMPARE(UpdateDialog::hasImportedTable(), importedBefore);

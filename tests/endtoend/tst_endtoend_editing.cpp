@@ -2,9 +2,15 @@
 
 #include "Pantile/core/TargetPath.h"
 #include "data/SiteModel.h"
+#include "site/SiteHistory.h"
 #include "ui/DeviceAddPage/DeviceAddPage.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QTest>
+#include <QToolButton>
 #include <QUndoStack>
 
 // Changing a group in place from the real main window: a double-click or Enter
@@ -28,6 +34,12 @@ private slots:
     void standardSwitchShowsTheNewRate();
     void updateRefusesWhatAnAddRefuses();
     void updateIsOneStepToUndo();
+    void undoWhileEditingShowsTheGroupAsItIs_data();
+    void undoWhileEditingShowsTheGroupAsItIs();
+    void updateThatChangesNothingIsNoStep();
+    void historyNamesGroupsAsTyped();
+    void sceneButtonsShowTheLoadedGroup();
+    void namesRefuseControlCharacters();
 
 private:
     void addThreeGroups();
@@ -267,6 +279,105 @@ void TestEndToEndEditing::updateIsOneStepToUndo()
     QTest::keyClick(m_window, Qt::Key_Y, Qt::ControlModifier);
     MainWindowUser::settle();
     QCOMPARE(cardDetail(1, "streamCountsLabel"), QStringLiteral("Stream Counts : 2 x 2"));
+}
+
+void TestEndToEndEditing::undoWhileEditingShowsTheGroupAsItIs_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("buttonText");
+    QTest::addColumn<int>("channelsShown");
+
+    // Store (8 channels) was updated to 5 and is open in the editor again.
+    QTest::newRow("undo of its update: the editor shows 8 channels") << "undo" << "Update" << 8;
+    QTest::newRow("undo back to before its add: the editing ends") << "undo twice" << "+ Add" << 8;
+}
+
+// Pressing Update afterwards never writes values the user did not see.
+void TestEndToEndEditing::undoWhileEditingShowsTheGroupAsItIs()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, buttonText);
+    QFETCH(int, channelsShown);
+
+    addThreeGroups();
+    QUndoStack* history = m_user->find<DeviceAddPage>(QStringLiteral("m_deviceAddPage"))->siteHistory()->undoStack();
+    openCard(1);
+    QVERIFY(m_user->setCount(QStringLiteral("channelCountsEdit"), 5));
+    m_user->click(QStringLiteral("m_btnAddDevice"));
+    openCard(1);
+    QCOMPARE(m_user->find<QSpinBox>(QStringLiteral("channelCountsEdit"))->value(), 5);
+
+    history->undo();
+    if (step == QLatin1String("undo twice")) {
+        history->undo();
+        history->undo();
+    }
+    MainWindowUser::settle();
+
+    QCOMPARE(m_user->find<QPushButton>(QStringLiteral("m_btnAddDevice"))->text(), buttonText);
+    QCOMPARE(m_user->find<QSpinBox>(QStringLiteral("channelCountsEdit"))->value(), channelsShown);
+    if (buttonText == QLatin1String("Update")) {
+        m_user->click(QStringLiteral("m_btnAddDevice"));
+        QCOMPARE(cardDetail(1, "streamCountsLabel"), QStringLiteral("Stream Counts : 2 x 8"));
+        QVERIFY(history->canRedo());
+    }
+}
+
+void TestEndToEndEditing::updateThatChangesNothingIsNoStep()
+{
+    addThreeGroups();
+    QUndoStack* history = m_user->find<DeviceAddPage>(QStringLiteral("m_deviceAddPage"))->siteHistory()->undoStack();
+    const int steps = history->count();
+    openCard(2);
+    m_user->click(QStringLiteral("m_btnAddDevice"));
+
+    QCOMPARE(history->count(), steps);
+    QCOMPARE(m_user->find<QPushButton>(QStringLiteral("m_btnAddDevice"))->text(), QStringLiteral("+ Add"));
+}
+
+// An "&" in a name is no mnemonic: the undo button says the name as it was typed.
+void TestEndToEndEditing::historyNamesGroupsAsTyped()
+{
+    m_user->type(QStringLiteral("m_lineEditChannelName"), QStringLiteral("Gate A&B"));
+    m_user->click(QStringLiteral("m_btnAddDevice"));
+
+    QAction* undo = m_user->find<QToolButton>(QStringLiteral("m_btnUndo"))->defaultAction();
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo add Gate A&B(1)"));
+    QCOMPARE(undo->iconText(), QStringLiteral("Undo add Gate A&B(1)"));
+    undo->trigger();
+    QAction* redo = m_user->find<QToolButton>(QStringLiteral("m_btnRedo"))->defaultAction();
+    QCOMPARE(redo->toolTip(), QStringLiteral("Redo add Gate A&B(1)"));
+}
+
+// The scene marked is the scene of the group in the editor, not the one
+// clicked last.
+void TestEndToEndEditing::sceneButtonsShowTheLoadedGroup()
+{
+    addThreeGroups();
+    m_user->click(QStringLiteral("m_radioButtonVarRate"));
+    QVERIFY(m_user->clickScene(QStringLiteral("Corridor")));
+    openCard(2);
+
+    QStringList marked;
+    for (QPushButton* button : m_user->find<QWidget>(QStringLiteral("m_scenceSelector"))->findChildren<QPushButton*>()) {
+        if (button->isChecked())
+            marked.append(button->text());
+    }
+    QCOMPARE(marked, QStringList{"Parking"});
+}
+
+void TestEndToEndEditing::namesRefuseControlCharacters()
+{
+    auto* name = m_user->find<QLineEdit>(QStringLiteral("m_lineEditChannelName"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Gate"));
+    QKeyEvent control(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(1)));
+    QApplication::sendEvent(name, &control);
+    QApplication::clipboard()->setText(QStringLiteral(" A\tB"));
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(name->text(), QStringLiteral("Gate"));
 }
 
 QTEST_MAIN(TestEndToEndEditing)

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A frame-rate file whose root holds the PAL choices and, beside them, a chain
@@ -35,6 +37,8 @@ private slots:
     void everyReaderTakesEveryInput();
     void deeplyNestedFileIsNotLoaded_data();
     void deeplyNestedFileIsNotLoaded();
+    void namedPipesAreNeverWaitedFor_data();
+    void namedPipesAreNeverWaitedFor();
 };
 
 void TestHostileReaders::everyReaderTakesEveryInput_data()
@@ -101,6 +105,44 @@ void TestHostileReaders::deeplyNestedFileIsNotLoaded()
     QStringList connectionTypes;
     tables.connectionTypes(connectionTypes);
     QCOMPARE(connectionTypes, loaded ? QStringList{QStringLiteral("LAN")} : QStringList());
+}
+
+void TestHostileReaders::namedPipesAreNeverWaitedFor_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("the scene table") << "Scene.csv";
+    QTest::newRow("an XML data file") << "Frame.xml";
+    QTest::newRow("the setup file") << "setup.xml";
+    QTest::newRow("a site file") << "site.kbsite";
+}
+
+// A named pipe in a reader's place holds up nothing: an open for reading
+// would wait for a writer that never comes.
+void TestHostileReaders::namedPipesAreNeverWaitedFor()
+{
+    QFETCH(QString, name);
+    const DataFolder folder;
+    folder.write(QStringLiteral("Scene.csv"), "Scene,Encoding,Resolution,Bitrate,Picture\nOffice,H.264,1080P,2048,a.png\n");
+    folder.write(QStringLiteral("IPCBitrateConfig.xml"), "<ConfigList/>");
+    folder.write(QStringLiteral("DVRBitrateConfig.xml"), "<ConfigList/>");
+    folder.write(QStringLiteral("Frame.xml"), frameFileNested(1));
+    QFile::remove(folder.path(name));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.path(name)).constData(), 0600), 0);
+
+    if (name == QLatin1String("setup.xml")) {
+        QVERIFY(!apt::ConfigureManager::instance()->load(folder.path(name)));
+    } else if (name == QLatin1String("site.kbsite")) {
+        Site site;
+        QString error;
+        QVERIFY(!SiteFile::load(folder.path(name), EncodingSettings(), site, error));
+        QCOMPARE(error, QStringLiteral("The file cannot be read: it is a named pipe (FIFO), not a file."));
+    } else {
+        const DeviceInfoManager manager(nullptr);
+        QCOMPARE(manager.sceneNames().isEmpty(), name == QLatin1String("Scene.csv"));
+        const DeviceConfigTables tables;
+        QCOMPARE(tables.frameRateTexts(PAL).isEmpty(), name == QLatin1String("Frame.xml"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHostileReaders)

@@ -3,6 +3,7 @@
 #include "Pantile/core/TargetPath.h"
 #include "data/SiteEstimates.h"
 #include "site/SiteHistory.h"
+#include "support/FullDisk.h"
 #include "support/ModalAnswer.h"
 
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QUndoStack>
 #include <QUrl>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(Site)
 
@@ -72,6 +75,15 @@ private slots:
     void savingOrClosingRemovesTheCopy_data();
     void savingOrClosingRemovesTheCopy();
     void recentSitesOpenAndForgetTheMissing();
+    void failedSaveSaysWhyAndKeepsTheWork_data();
+    void failedSaveSaysWhyAndKeepsTheWork();
+    void fileChangedElsewhereIsAskedAbout_data();
+    void fileChangedElsewhereIsAskedAbout();
+    void specialFileIsRefusedAndTheWindowStaysUsable();
+    void refusedFileAsksNothingFirst();
+    void filesQueuedBehindAnotherAreConfirmed_data();
+    void filesQueuedBehindAnotherAreConfirmed();
+    void mendedFileIsSaidOnce();
 
 private:
     QTemporaryDir m_files;
@@ -705,6 +717,222 @@ void TestSiteWindow::recentSitesOpenAndForgetTheMissing()
     QCOMPARE(shown.document().filePath(), first);
     QTRY_VERIFY(!entry(QStringLiteral("recent second.kbsite")));
     QCOMPARE(entries().value(0), QStringLiteral("recent first.kbsite"));
+}
+
+void TestSiteWindow::failedSaveSaysWhyAndKeepsTheWork_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("onAFullDisk");
+
+    QTest::newRow("Save As into a full disk") << "save as" << true;
+    QTest::newRow("Save over a file on a full disk") << "save" << true;
+    QTest::newRow("Save from the exit question on a full disk") << "exit" << true;
+    QTest::newRow("Save past a file size limit") << "save" << false;
+}
+
+// The old file stays byte for byte (a new one is not made at all), the site
+// stays unsaved, the message gives
+// the system's reason, and the window does not close on a failed save.
+void TestSiteWindow::failedSaveSaysWhyAndKeepsTheWork()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, onAFullDisk);
+
+    FullDisk disk;
+    if (onAFullDisk && !disk.isMounted())
+        QSKIP("no right to mount a small file system here");
+    const QString path = onAFullDisk ? disk.filePath(QStringLiteral("depot.kbsite"))
+                                     : m_files.filePath(QStringLiteral("limited.kbsite"));
+    writeSiteFile(path, depot());
+    const QByteArray old = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    SiteWindow shown;
+    if (how != QLatin1String("save as"))
+        shown.window().openSiteFileLater(path);
+    for (int group = 0; group < 40; ++group)
+        shown.addGroup();
+    if (onAFullDisk)
+        disk.fill();
+
+    QStringList texts;
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (!onAFullDisk)
+            limit = std::make_unique<FileSizeLimit>(old.size() + 100);
+        QuestionWatch watch(1);
+        if (how == QLatin1String("save as")) {
+            answerNextFileDialog(disk.filePath(QStringLiteral("new.kbsite")));
+            QVERIFY(!shown.window().saveSiteAs());
+        } else if (how == QLatin1String("save")) {
+            QVERIFY(!shown.window().saveSite());
+        } else {
+            shown.window().close();
+        }
+        texts = watch.texts();
+    }
+
+    const QString reason = onAFullDisk ? QStringLiteral("No space left on device") : QStringLiteral("File too large");
+    QVERIFY2(!texts.isEmpty() && texts.constLast().contains(reason), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(shown.document().isModified());
+    QVERIFY(shown.title().contains(QLatin1Char('*')));
+    QVERIFY(shown.window().isVisible());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QVERIFY(!QFileInfo::exists(disk.filePath(QStringLiteral("new.kbsite"))));
+}
+
+void TestSiteWindow::fileChangedElsewhereIsAskedAbout_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("groupsInTheFile");
+    QTest::addColumn<bool>("savedAs");
+
+    // The file was opened with the depot's 2 groups, changed elsewhere to 1,
+    // and the open site has 3.
+    QTest::newRow("Replace") << 1 << 3 << false;
+    QTest::newRow("Save As...") << 2 << 1 << true;
+    QTest::newRow("Cancel") << 3 << 1 << false;
+}
+
+void TestSiteWindow::fileChangedElsewhereIsAskedAbout()
+{
+    QFETCH(int, answer);
+    QFETCH(int, groupsInTheFile);
+    QFETCH(bool, savedAs);
+
+    const QString path = m_files.filePath(QStringLiteral("shared.kbsite"));
+    const QString other = m_files.filePath(QStringLiteral("shared copy.kbsite"));
+    QFile::remove(other);
+    writeSiteFile(path, depot());
+    SiteWindow shown;
+    shown.window().openSiteFileLater(path);
+    shown.addGroup();
+    Site changed = depot();
+    changed.groups.removeLast();
+    writeSiteFile(path, changed);
+
+    QStringList texts;
+    {
+        QuestionWatch watch(answer);
+        if (savedAs)
+            answerNextFileDialog(other);
+        shown.window().saveSite();
+        texts = watch.texts();
+    }
+
+    QVERIFY(!texts.isEmpty());
+    QCOMPARE(texts.constFirst(), QStringLiteral("%1 was changed by another program since it was opened.").arg(path));
+    Site inTheFile;
+    QString error;
+    QVERIFY(SiteFile::load(path, EncodingSettings(), inTheFile, error));
+    QCOMPARE(inTheFile.groups.size(), groupsInTheFile);
+    QCOMPARE(QFile::exists(other), savedAs);
+    QCOMPARE(shown.document().isModified(), answer == 3);
+}
+
+// A named pipe given as a site file is refused at once, without waiting for a
+// writer that never comes; the window goes on working.
+void TestSiteWindow::specialFileIsRefusedAndTheWindowStaysUsable()
+{
+    const QString fifo = m_files.filePath(QStringLiteral("pipe.kbsite"));
+    if (!QFileInfo::exists(fifo))
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    SiteWindow shown;
+    QStringList texts;
+    {
+        QuestionWatch watch(1);
+        shown.window().openSiteFileLater(fifo);
+        texts = watch.texts();
+    }
+
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.constFirst().contains(QStringLiteral("it is a named pipe (FIFO), not a file")),
+             qPrintable(texts.constFirst()));
+    shown.addGroup();
+    QCOMPARE(shown.site().groupCount(), 1);
+}
+
+// The file is read first: a file that will be refused costs no question
+// about the unsaved work it would replace.
+void TestSiteWindow::refusedFileAsksNothingFirst()
+{
+    const QString broken = m_files.filePath(QStringLiteral("empty.kbsite"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.close();
+    SiteWindow shown;
+    shown.addGroup();
+
+    QStringList texts;
+    {
+        QuestionWatch watch(2);
+        shown.window().openSiteFileLater(broken);
+        texts = watch.texts();
+    }
+
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.constFirst().contains(QStringLiteral("The file is empty.")), qPrintable(texts.constFirst()));
+    QVERIFY(shown.document().isModified());
+}
+
+void TestSiteWindow::filesQueuedBehindAnotherAreConfirmed_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("open");
+
+    QTest::newRow("Open") << 1 << "second.kbsite";
+    QTest::newRow("Skip") << 2 << "first.kbsite";
+}
+
+// Two files handed over while a dialog is open: the first opens, the second
+// asks before it replaces the first, even though the first is unchanged.
+void TestSiteWindow::filesQueuedBehindAnotherAreConfirmed()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, open);
+
+    const QString first = m_files.filePath(QStringLiteral("first.kbsite"));
+    const QString second = m_files.filePath(QStringLiteral("second.kbsite"));
+    writeSiteFile(first, depot());
+    writeSiteFile(second, Site());
+    SiteWindow shown;
+    answerNextModal([&](QDialog* dialog) {
+        shown.window().openSiteFileLater(first);
+        shown.window().openSiteFileLater(second);
+        dialog->done(0);
+    });
+    shown.window().onMenuUpdateClicked();
+    QStringList texts;
+    {
+        QuestionWatch watch(answer);
+        QTRY_VERIFY(!watch.texts().isEmpty());
+        texts = watch.texts();
+    }
+
+    QCOMPARE(texts, QStringList{"Open second.kbsite? The site \"Harbour depot\" will be closed."});
+    QCOMPARE(QFileInfo(shown.document().filePath()).fileName(), open);
+}
+
+void TestSiteWindow::mendedFileIsSaidOnce()
+{
+    const QString path = m_files.filePath(QStringLiteral("old names.kbsite"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(SiteFile::write(depot()).replace("\"Gate\"", "\"Ga\\u0007te\"").replace("\"Lobby\"", "\"Lob\\tby\""));
+    file.close();
+    SiteWindow shown;
+    QStringList texts;
+    {
+        QuestionWatch watch(1);
+        shown.window().openSiteFileLater(path);
+        texts = watch.texts();
+    }
+
+    QCOMPARE(texts, QStringList{"Control characters in the texts of its groups were replaced by spaces."});
+    QCOMPARE(shown.channelNames(), (QStringList{"Ga te(1)", "Lob by(3)"}));
 }
 
 int main(int argc, char** argv)

@@ -1,5 +1,6 @@
 #include "data/DeviceConfigTables.h"
 
+#include "Pantile/core/FileAccess.h"
 #include "Pantile/core/GenericDS.h"
 #include "Pantile/core/TargetPath.h"
 #include "data/SceneTableLocation.h"
@@ -39,10 +40,11 @@ public:
         bool isComplete() const { return fieldCount == kSceneFieldCount; }
     };
 
+    // The user's imported table may be anything by now: only a regular file is read.
     explicit SceneRows(const QString& path)
-        : m_file(path)
     {
-        if (m_file.open(QIODevice::ReadOnly)) {
+        QString reason;
+        if (ShareTools::openRegularFile(m_file, path, reason)) {
             Line header;
             nextLine(header);
         }

@@ -123,6 +123,12 @@ int openWithoutWaiting(const QString& path, FileContents& contents, struct stat&
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         const int error = errno;
+        // A socket cannot be opened at all; it is named for what it is.
+        if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+            contents.status = FileContents::Status::NotRegular;
+            contents.reason = kindReason(status.st_mode);
+            return -1;
+        }
         contents.status = error == ENOENT ? FileContents::Status::Missing : FileContents::Status::Failed;
         contents.reason = error == ENOENT ? translated(QT_TRANSLATE_NOOP("FileAccess", "it does not exist"))
                                           : systemReason(error);
