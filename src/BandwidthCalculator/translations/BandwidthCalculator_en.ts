@@ -34,17 +34,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="75"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="77"/>
         <source>The language changes at the next start of the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="79"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="81"/>
         <source>The language could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="91"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="82"/>
+        <source>The language could not be saved: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="94"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
@@ -100,185 +105,254 @@
 <context>
     <name>BandwidthCalculator</name>
     <message>
-        <location filename="../main.cpp" line="86"/>
-        <location filename="../main.cpp" line="122"/>
+        <location filename="../main.cpp" line="66"/>
+        <source>%1 is the site file itself; a report never replaces it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../main.cpp" line="97"/>
+        <location filename="../main.cpp" line="133"/>
         <source>BandwidthCalculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="128"/>
-        <source>The site file could not be handed to the copy of the program that is running.</source>
+        <location filename="../main.cpp" line="139"/>
+        <source>The site file %1 could not be handed to the copy of the program that is running.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="50"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="51"/>
         <source>Site files (*.%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="216"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="88"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="236"/>
         <location filename="../report/SiteReport.cpp" line="18"/>
         <source>Bandwidth Calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="168"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="188"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="169"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="189"/>
         <source>Open...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="170"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="190"/>
         <source>Open Recent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="172"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="322"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="192"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="394"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="173"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="193"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
         <source>Save As...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="175"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
         <source>Site Details...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="227"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="261"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="264"/>
+        <location filename="../main.cpp" line="145"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="278"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="346"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="281"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="287"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="301"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="330"/>
         <source>Open Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="252"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="269"/>
         <source>New Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="279"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="287"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="301"/>
         <source>%1 could not be opened.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="292"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="348"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="364"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="378"/>
         <source>Save Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="300"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="371"/>
         <source>Save Site As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="321"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="390"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="322"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="394"/>
         <source>Don&apos;t Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="322"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="432"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="394"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="517"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="368"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="384"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="65"/>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="65"/>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="66"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="66"/>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <source>Open %1? The site &quot;%2&quot; will be closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="320"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="320"/>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
+        <source>%1 was changed by another program since it was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="450"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="471"/>
         <source>Unsaved Work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="369"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="450"/>
+        <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="457"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="373"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="373"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
         <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="490"/>
         <source>Save Screenshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="490"/>
         <source>PNG pictures (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="499"/>
         <source>Save PDF Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="499"/>
         <source>PDF documents (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="419"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="504"/>
         <source>Save Excel Workbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="419"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="504"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="432"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="517"/>
         <source>Writing %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="476"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="561"/>
         <source>%1 already exists. Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="485"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="568"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="485"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="568"/>
         <source>Saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="571"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="574"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="653"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="656"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="574"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="656"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -359,7 +433,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="195"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="522"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="532"/>
         <source>Device Type :</source>
         <translation type="unfinished"></translation>
     </message>
@@ -395,123 +469,138 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="357"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="642"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="652"/>
         <source>Encoding Type :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="432"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="450"/>
         <source>Recommend Rate :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="432"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="224"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="442"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="234"/>
         <source>+ Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="445"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="455"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="495"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="505"/>
         <source>Setting Parameters :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="546"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="556"/>
         <source>Custom BandWidth (Mbps) :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="570"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="580"/>
         <source>Net Link :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="594"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="604"/>
         <source>Select BandWidth :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="618"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="628"/>
         <source>Video Standard :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="666"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="676"/>
         <source>Stream Type :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="690"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="700"/>
         <source>Stream Count :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="260"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="278"/>
         <source>Channel Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="266"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="303"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="284"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="321"/>
         <source>PAL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="267"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="303"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="285"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="321"/>
         <source>NTSC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="286"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="308"/>
         <source>IPC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="286"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="308"/>
         <source>DVR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="308"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="326"/>
         <source>Main stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="309"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="327"/>
         <source>Sub stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="613"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="568"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="601"/>
-        <source>The rate field does not hold a whole number of kbps. Enter a rate from 0 to 204800.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="224"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="234"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="603"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="568"/>
+        <source>The site holds %1 groups, as many as a site can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="632"/>
+        <source>%1 kbps is not a rate from 0 to 204800 kbps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="634"/>
+        <source>&quot;%1&quot; is not a number. Enter a rate from 0 to 204800 kbps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="636"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="604"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="638"/>
+        <source>The rate field is empty. Enter a rate in kbps before updating.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="639"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -634,8 +723,13 @@
 <context>
     <name>ReportFiles</name>
     <message>
-        <location filename="../report/ReportFiles.cpp" line="11"/>
+        <location filename="../report/ReportFiles.cpp" line="14"/>
         <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportFiles.cpp" line="48"/>
+        <source>the picture could not be made.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -657,7 +751,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="130"/>
+        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="138"/>
         <source>Get Picture Failure</source>
         <translation type="unfinished"></translation>
     </message>
@@ -721,7 +815,7 @@
 <context>
     <name>SiteDocument</name>
     <message>
-        <location filename="../site/SiteDocument.cpp" line="45"/>
+        <location filename="../site/SiteDocument.cpp" line="46"/>
         <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -729,159 +823,163 @@
 <context>
     <name>SiteFile</name>
     <message>
-        <location filename="../data/SiteFile.cpp" line="61"/>
+        <location filename="../data/SiteFile.cpp" line="70"/>
         <source>the name is not a text.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="63"/>
+        <location filename="../data/SiteFile.cpp" line="72"/>
         <source>the name is longer than 20 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="66"/>
+        <location filename="../data/SiteFile.cpp" line="75"/>
         <source>the number must be a whole number of 1 or more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="69"/>
+        <location filename="../data/SiteFile.cpp" line="78"/>
         <source>the device type must be IPC or DVR.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="72"/>
+        <location filename="../data/SiteFile.cpp" line="81"/>
         <source>the channel count must be a whole number from 1 to 512.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="75"/>
+        <location filename="../data/SiteFile.cpp" line="84"/>
         <source>the stream count must be a whole number from 1 to 512.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="78"/>
+        <location filename="../data/SiteFile.cpp" line="88"/>
         <source>the bit rate must be a number of kbps from 0 to 204800.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="81"/>
+        <location filename="../data/SiteFile.cpp" line="91"/>
         <source>the rate mode must be fixed or scene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="89"/>
+        <location filename="../data/SiteFile.cpp" line="99"/>
         <source>the resolution, frame rate, scene and encoding must be texts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="91"/>
+        <location filename="../data/SiteFile.cpp" line="102"/>
+        <source>the resolution, frame rate, scene and encoding must be texts of at most 64 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="106"/>
         <source>a scene-rated group must name its scene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="124"/>
+        <location filename="../data/SiteFile.cpp" line="141"/>
         <source>The file holds no list of groups.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="137"/>
+        <location filename="../data/SiteFile.cpp" line="146"/>
+        <source>The file holds %1 groups; a site holds at most 100000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="159"/>
         <source>the group is not a JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="139"/>
+        <location filename="../data/SiteFile.cpp" line="161"/>
         <source>the number %1 is used by an earlier group.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="141"/>
+        <location filename="../data/SiteFile.cpp" line="163"/>
         <source>Group %1 (&quot;%2&quot;): %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="156"/>
+        <location filename="../data/SiteFile.cpp" line="171"/>
+        <source>Control characters in the texts of its groups were replaced by spaces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="180"/>
         <source>The site details are not a JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="166"/>
+        <location filename="../data/SiteFile.cpp" line="190"/>
         <source>The site detail &quot;%1&quot; must be a text of at most 2000 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="179"/>
+        <location filename="../data/SiteFile.cpp" line="203"/>
         <source>The retention must be a whole number of days from 1 to 3650.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="188"/>
+        <location filename="../data/SiteFile.cpp" line="212"/>
         <source>The recording time must be a whole number of hours from 1 to 24 a day.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="230"/>
+        <location filename="../data/SiteFile.cpp" line="258"/>
         <source>The file is not a site file of this program: its &quot;format&quot; is not &quot;kestrow-bandwidth-site&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="235"/>
+        <location filename="../data/SiteFile.cpp" line="263"/>
         <source>The file gives no valid site file version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="239"/>
+        <location filename="../data/SiteFile.cpp" line="267"/>
         <source>The file is a site file of version %1; this program reads version 1 only. Open it with a newer version of the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="289"/>
+        <location filename="../data/SiteFile.cpp" line="318"/>
         <source>The file is empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="295"/>
+        <location filename="../data/SiteFile.cpp" line="324"/>
         <source>The file is not a site file: %1 at character %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="299"/>
+        <location filename="../data/SiteFile.cpp" line="328"/>
         <source>The file is not a site file: it holds no JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="309"/>
+        <location filename="../data/SiteFile.cpp" line="338"/>
         <source>The site name must be a text of at most 2000 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="315"/>
+        <location filename="../data/SiteFile.cpp" line="344"/>
         <source>The video standard must be PAL or NTSC.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="333"/>
-        <source>The file cannot be read: it does not exist.</source>
+        <location filename="../data/SiteFile.cpp" line="364"/>
+        <source>The file is larger than %1 MB; no site file is that large.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="337"/>
-        <source>The file cannot be read: it is a folder.</source>
+        <location filename="../data/SiteFile.cpp" line="368"/>
+        <source>The file cannot be read: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="341"/>
-        <source>The file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="345"/>
-        <location filename="../data/SiteFile.cpp" line="350"/>
-        <source>The file is larger than 16 MiB; no site file is that large.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="383"/>
-        <source>The site could not be saved to %1: %2</source>
+        <location filename="../data/SiteFile.cpp" line="404"/>
+        <source>The site could not be saved to %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1229,11 +1327,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/StagedFile.cpp" line="48"/>
-        <source>no free name for a file beside it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../report/WorkbookReport.cpp" line="12"/>
         <source>The workbook %1 cannot be written: %2</source>
         <translation type="unfinished"></translation>
@@ -1272,75 +1365,75 @@
     </message>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="66"/>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="399"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="455"/>
         <source>Use the Shipped Scenes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="305"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="354"/>
         <source>Update Data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="330"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="376"/>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="331"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="377"/>
         <source>Hospital,H.265,720P,1204,D:\scene\hospital1.png
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="332"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="378"/>
         <source>Hospital,H.264,1080P,2048,D:\scene\hospital2.png
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="374"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="428"/>
         <source>Save File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="386"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="441"/>
         <source>Open File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="397"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="453"/>
         <source>Remove the imported scene table and its pictures? The scenes shipped with the program are used again from the next start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="417"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="473"/>
         <source>Export Success.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="417"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="473"/>
         <source>Export Failure.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="420"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="476"/>
         <source>Import Success, Restart Software to Work.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="420"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="476"/>
         <source>Import Failure.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="423"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="479"/>
         <source>The shipped scenes apply after a restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="424"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="480"/>
         <source>The imported scenes could not be removed.</source>
         <translation type="unfinished"></translation>
     </message>

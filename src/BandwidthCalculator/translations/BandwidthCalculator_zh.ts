@@ -34,17 +34,22 @@
         <translation>打开用户手册失败。</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="75"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="77"/>
         <source>The language changes at the next start of the program.</source>
         <translation>语言将在程序下次启动时更改。</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="79"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="81"/>
         <source>The language could not be saved.</source>
         <translation>无法保存语言设置。</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="91"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="82"/>
+        <source>The language could not be saved: %1.</source>
+        <translation>无法保存语言设置：%1。</translation>
+    </message>
+    <message>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="94"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
@@ -100,186 +105,256 @@
 <context>
     <name>BandwidthCalculator</name>
     <message>
-        <location filename="../main.cpp" line="86"/>
-        <location filename="../main.cpp" line="122"/>
+        <location filename="../main.cpp" line="66"/>
+        <source>%1 is the site file itself; a report never replaces it.</source>
+        <translation>%1 就是站点文件本身；报告绝不会替换它。</translation>
+    </message>
+    <message>
+        <location filename="../main.cpp" line="97"/>
+        <location filename="../main.cpp" line="133"/>
         <source>BandwidthCalculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="128"/>
-        <source>The site file could not be handed to the copy of the program that is running.</source>
-        <translation>无法将站点文件交给正在运行的程序。</translation>
+        <location filename="../main.cpp" line="139"/>
+        <source>The site file %1 could not be handed to the copy of the program that is running.</source>
+        <translation>无法将站点文件 %1 交给正在运行的程序。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="50"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="51"/>
         <source>Site files (*.%1)</source>
         <translation>站点文件 (*.%1)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="216"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="88"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="236"/>
         <location filename="../report/SiteReport.cpp" line="18"/>
         <source>Bandwidth Calculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="168"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="188"/>
         <source>New</source>
         <translation>新建</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="169"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="189"/>
         <source>Open...</source>
         <translation>打开...</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="170"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="190"/>
         <source>Open Recent</source>
         <translation>最近打开</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="172"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="322"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="192"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="394"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="173"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="193"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
         <source>Save As...</source>
         <translation>另存为...</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="175"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
         <source>Site Details...</source>
         <translation>站点信息...</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="227"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="261"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="264"/>
+        <location filename="../main.cpp" line="145"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="278"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="346"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="281"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="287"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="301"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="330"/>
         <source>Open Site</source>
         <translation>打开站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="252"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="269"/>
         <source>New Site</source>
         <translation>新建站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="279"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="287"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="301"/>
         <source>%1 could not be opened.
 %2</source>
         <translation>无法打开 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="292"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="348"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="364"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="378"/>
         <source>Save Site</source>
         <translation>保存站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="300"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="371"/>
         <source>Save Site As</source>
         <translation>站点另存为</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="321"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="390"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation>站点“%1”有未保存的更改。是否保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="322"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="394"/>
         <source>Don&apos;t Save</source>
         <translation>不保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="322"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="432"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="394"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="517"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="368"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="384"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="65"/>
+        <source>Undo %1</source>
+        <translation>撤销 %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="65"/>
+        <source>Redo %1</source>
+        <translation>重做 %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="66"/>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="66"/>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <source>Open %1? The site &quot;%2&quot; will be closed.</source>
+        <translation>打开 %1？站点“%2”将被关闭。</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="320"/>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="320"/>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
+        <source>%1 was changed by another program since it was opened.</source>
+        <translation>自打开以来，%1 已被其他程序修改。</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
+        <translation>站点“%1”有未保存的更改。是否在打开 %2 之前保存？</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="450"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="471"/>
         <source>Unsaved Work</source>
         <translation>未保存的工作</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="369"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="450"/>
+        <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
+%2</source>
+        <translation>上次运行留下的未保存工作副本无法读取，已保留为 %1。
+%2</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="457"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation>上次程序结束时站点未保存。未保存工作的副本已于 %1 保留（设备组：%2）。是否恢复？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="373"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
         <source>Restore</source>
         <translation>恢复</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="373"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
         <source>Discard</source>
         <translation>丢弃</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="490"/>
         <source>Save Screenshot</source>
         <translation>保存截图</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="490"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="499"/>
         <source>Save PDF Report</source>
         <translation>保存 PDF 报告</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="414"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="499"/>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF 文档 (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="419"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="504"/>
         <source>Save Excel Workbook</source>
         <translation>保存 Excel 工作簿</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="419"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="504"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation>Excel 工作簿 (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="432"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="517"/>
         <source>Writing %1</source>
         <translation>正在写入 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="476"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="561"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 已存在。要替换它吗？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="485"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="568"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="485"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="568"/>
         <source>Saved to %1.</source>
         <translation>已保存到 %1。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="571"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="574"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="653"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="656"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="574"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="656"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>确定要退出带宽计算器吗？</translation>
     </message>
@@ -360,7 +435,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="195"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="522"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="532"/>
         <source>Device Type :</source>
         <translation>设备类型：</translation>
     </message>
@@ -396,123 +471,138 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="357"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="642"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="652"/>
         <source>Encoding Type :</source>
         <translation>编码类型：</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="432"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="450"/>
         <source>Recommend Rate :</source>
         <translation>推荐码率：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="432"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="224"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="442"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="234"/>
         <source>+ Add</source>
         <translation>+ 添加</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="445"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="455"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="495"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="505"/>
         <source>Setting Parameters :</source>
         <translation>参数设置：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="546"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="556"/>
         <source>Custom BandWidth (Mbps) :</source>
         <translation>自定义带宽（Mbps）：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="570"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="580"/>
         <source>Net Link :</source>
         <translation>网络链路：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="594"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="604"/>
         <source>Select BandWidth :</source>
         <translation>选择带宽：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="618"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="628"/>
         <source>Video Standard :</source>
         <translation>视频制式：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="666"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="676"/>
         <source>Stream Type :</source>
         <translation>码流类型：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="690"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="700"/>
         <source>Stream Count :</source>
         <translation>码流数量：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="260"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="278"/>
         <source>Channel Name</source>
         <translation>通道名称</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="266"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="303"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="284"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="321"/>
         <source>PAL</source>
         <translation>PAL</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="267"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="303"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="285"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="321"/>
         <source>NTSC</source>
         <translation>NTSC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="286"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="308"/>
         <source>IPC</source>
         <translation>IPC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="286"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="308"/>
         <source>DVR</source>
         <translation>DVR</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="308"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="326"/>
         <source>Main stream</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="309"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="327"/>
         <source>Sub stream</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="613"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="568"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="601"/>
-        <source>The rate field does not hold a whole number of kbps. Enter a rate from 0 to 204800.</source>
-        <translation>码率栏中不是以 kbps 为单位的整数。请输入 0 到 204800 之间的码率。</translation>
-    </message>
-    <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="224"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="234"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="603"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="568"/>
+        <source>The site holds %1 groups, as many as a site can hold.</source>
+        <translation>站点已有 %1 个分组，已达上限。</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="632"/>
+        <source>%1 kbps is not a rate from 0 to 204800 kbps.</source>
+        <translation>%1 kbps 不在 0 到 204800 kbps 之间。</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="634"/>
+        <source>&quot;%1&quot; is not a number. Enter a rate from 0 to 204800 kbps.</source>
+        <translation>“%1”不是数字。请输入 0 到 204800 kbps 之间的码率。</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="636"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation>该场景没有此编码类型和分辨率的推荐码率。请输入码率，或选择其他分辨率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="604"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="638"/>
+        <source>The rate field is empty. Enter a rate in kbps before updating.</source>
+        <translation>码率为空。更新前请输入码率（kbps）。</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="639"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation>码率栏为空。请先输入以 kbps 为单位的码率，再添加。</translation>
     </message>
@@ -635,9 +725,14 @@
 <context>
     <name>ReportFiles</name>
     <message>
-        <location filename="../report/ReportFiles.cpp" line="11"/>
+        <location filename="../report/ReportFiles.cpp" line="14"/>
         <source>%1 could not be written: %2</source>
         <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportFiles.cpp" line="48"/>
+        <source>the picture could not be made.</source>
+        <translation>无法生成图片。</translation>
     </message>
 </context>
 <context>
@@ -658,7 +753,7 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;获取图片失败&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="130"/>
+        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="138"/>
         <source>Get Picture Failure</source>
         <translation>获取图片失败</translation>
     </message>
@@ -722,7 +817,7 @@
 <context>
     <name>SiteDocument</name>
     <message>
-        <location filename="../site/SiteDocument.cpp" line="45"/>
+        <location filename="../site/SiteDocument.cpp" line="46"/>
         <source>Untitled</source>
         <translation>未命名</translation>
     </message>
@@ -730,160 +825,164 @@
 <context>
     <name>SiteFile</name>
     <message>
-        <location filename="../data/SiteFile.cpp" line="61"/>
+        <location filename="../data/SiteFile.cpp" line="70"/>
         <source>the name is not a text.</source>
         <translation>名称不是文本。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="63"/>
+        <location filename="../data/SiteFile.cpp" line="72"/>
         <source>the name is longer than 20 characters.</source>
         <translation>名称超过 20 个字符。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="66"/>
+        <location filename="../data/SiteFile.cpp" line="75"/>
         <source>the number must be a whole number of 1 or more.</source>
         <translation>编号必须是大于等于 1 的整数。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="69"/>
+        <location filename="../data/SiteFile.cpp" line="78"/>
         <source>the device type must be IPC or DVR.</source>
         <translation>设备类型必须是 IPC 或 DVR。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="72"/>
+        <location filename="../data/SiteFile.cpp" line="81"/>
         <source>the channel count must be a whole number from 1 to 512.</source>
         <translation>通道数必须是 1 到 512 之间的整数。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="75"/>
+        <location filename="../data/SiteFile.cpp" line="84"/>
         <source>the stream count must be a whole number from 1 to 512.</source>
         <translation>码流数必须是 1 到 512 之间的整数。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="78"/>
+        <location filename="../data/SiteFile.cpp" line="88"/>
         <source>the bit rate must be a number of kbps from 0 to 204800.</source>
         <translation>码率必须是 0 到 204800 之间的 kbps 数值。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="81"/>
+        <location filename="../data/SiteFile.cpp" line="91"/>
         <source>the rate mode must be fixed or scene.</source>
         <translation>码率方式必须是 fixed 或 scene。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="89"/>
+        <location filename="../data/SiteFile.cpp" line="99"/>
         <source>the resolution, frame rate, scene and encoding must be texts.</source>
         <translation>分辨率、帧率、场景和编码必须是文本。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="91"/>
+        <location filename="../data/SiteFile.cpp" line="102"/>
+        <source>the resolution, frame rate, scene and encoding must be texts of at most 64 characters.</source>
+        <translation>分辨率、帧率、场景和编码必须是不超过 64 个字符的文本。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="106"/>
         <source>a scene-rated group must name its scene.</source>
         <translation>按场景定码率的设备组必须指明场景。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="124"/>
+        <location filename="../data/SiteFile.cpp" line="141"/>
         <source>The file holds no list of groups.</source>
         <translation>文件中没有设备组列表。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="137"/>
+        <location filename="../data/SiteFile.cpp" line="146"/>
+        <source>The file holds %1 groups; a site holds at most 100000.</source>
+        <translation>该文件包含 %1 个分组；一个站点最多 100000 个分组。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="159"/>
         <source>the group is not a JSON object.</source>
         <translation>该设备组不是 JSON 对象。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="139"/>
+        <location filename="../data/SiteFile.cpp" line="161"/>
         <source>the number %1 is used by an earlier group.</source>
         <translation>编号 %1 已被前面的设备组使用。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="141"/>
+        <location filename="../data/SiteFile.cpp" line="163"/>
         <source>Group %1 (&quot;%2&quot;): %3</source>
         <translation>第 %1 个设备组（“%2”）：%3</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="156"/>
+        <location filename="../data/SiteFile.cpp" line="171"/>
+        <source>Control characters in the texts of its groups were replaced by spaces.</source>
+        <translation>分组文本中的控制字符已替换为空格。</translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="180"/>
         <source>The site details are not a JSON object.</source>
         <translation>站点信息不是 JSON 对象。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="166"/>
+        <location filename="../data/SiteFile.cpp" line="190"/>
         <source>The site detail &quot;%1&quot; must be a text of at most 2000 characters.</source>
         <translation>站点信息“%1”必须是不超过 2000 个字符的文本。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="179"/>
+        <location filename="../data/SiteFile.cpp" line="203"/>
         <source>The retention must be a whole number of days from 1 to 3650.</source>
         <translation>保留天数必须是 1 到 3650 之间的整数。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="188"/>
+        <location filename="../data/SiteFile.cpp" line="212"/>
         <source>The recording time must be a whole number of hours from 1 to 24 a day.</source>
         <translation>每天录像时间必须是 1 到 24 之间的整数小时。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="230"/>
+        <location filename="../data/SiteFile.cpp" line="258"/>
         <source>The file is not a site file of this program: its &quot;format&quot; is not &quot;kestrow-bandwidth-site&quot;.</source>
         <translation>该文件不是本程序的站点文件：其 &quot;format&quot; 不是 &quot;kestrow-bandwidth-site&quot;。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="235"/>
+        <location filename="../data/SiteFile.cpp" line="263"/>
         <source>The file gives no valid site file version.</source>
         <translation>该文件没有有效的站点文件版本号。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="239"/>
+        <location filename="../data/SiteFile.cpp" line="267"/>
         <source>The file is a site file of version %1; this program reads version 1 only. Open it with a newer version of the program.</source>
         <translation>该文件是第 %1 版站点文件；本程序只能读取第 1 版。请用较新版本的程序打开。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="289"/>
+        <location filename="../data/SiteFile.cpp" line="318"/>
         <source>The file is empty.</source>
         <translation>文件为空。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="295"/>
+        <location filename="../data/SiteFile.cpp" line="324"/>
         <source>The file is not a site file: %1 at character %2.</source>
         <translation>该文件不是站点文件：第 %2 个字符处%1。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="299"/>
+        <location filename="../data/SiteFile.cpp" line="328"/>
         <source>The file is not a site file: it holds no JSON object.</source>
         <translation>该文件不是站点文件：其中没有 JSON 对象。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="309"/>
+        <location filename="../data/SiteFile.cpp" line="338"/>
         <source>The site name must be a text of at most 2000 characters.</source>
         <translation>站点名称必须是不超过 2000 个字符的文本。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="315"/>
+        <location filename="../data/SiteFile.cpp" line="344"/>
         <source>The video standard must be PAL or NTSC.</source>
         <translation>视频制式必须是 PAL 或 NTSC。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="333"/>
-        <source>The file cannot be read: it does not exist.</source>
-        <translation>无法读取文件：文件不存在。</translation>
+        <location filename="../data/SiteFile.cpp" line="364"/>
+        <source>The file is larger than %1 MB; no site file is that large.</source>
+        <translation>文件大于 %1 MB；站点文件不会这么大。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="337"/>
-        <source>The file cannot be read: it is a folder.</source>
-        <translation>无法读取文件：这是一个文件夹。</translation>
+        <location filename="../data/SiteFile.cpp" line="368"/>
+        <source>The file cannot be read: %1.</source>
+        <translation>无法读取文件：%1。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="341"/>
-        <source>The file cannot be read: %1</source>
-        <translation>无法读取文件：%1</translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="345"/>
-        <location filename="../data/SiteFile.cpp" line="350"/>
-        <source>The file is larger than 16 MiB; no site file is that large.</source>
-        <translation>文件大于 16 MiB；站点文件不会这么大。</translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="383"/>
-        <source>The site could not be saved to %1: %2</source>
-        <translation>无法将站点保存到 %1：%2</translation>
+        <location filename="../data/SiteFile.cpp" line="404"/>
+        <source>The site could not be saved to %1: %2.</source>
+        <translation>无法将站点保存到 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -1230,11 +1329,6 @@
         <translation>%1（TB）</translation>
     </message>
     <message>
-        <location filename="../report/StagedFile.cpp" line="48"/>
-        <source>no free name for a file beside it.</source>
-        <translation>其所在文件夹中没有可用的文件名。</translation>
-    </message>
-    <message>
         <location filename="../report/WorkbookReport.cpp" line="12"/>
         <source>The workbook %1 cannot be written: %2</source>
         <translation>无法写入工作簿 %1：%2</translation>
@@ -1273,78 +1367,78 @@
     </message>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="66"/>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="399"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="455"/>
         <source>Use the Shipped Scenes</source>
         <translation>使用自带场景</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="305"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="354"/>
         <source>Update Data</source>
         <translation>更新数据</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="330"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="376"/>
         <source>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </source>
         <translation>Scene,Encoding,Resolution,Recommended Bitrate(kbps),Picture Path
 </translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="331"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="377"/>
         <source>Hospital,H.265,720P,1204,D:\scene\hospital1.png
 </source>
         <translation>Hospital,H.265,720P,1204,D:\scene\hospital1.png
 </translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="332"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="378"/>
         <source>Hospital,H.264,1080P,2048,D:\scene\hospital2.png
 </source>
         <translation>Hospital,H.264,1080P,2048,D:\scene\hospital2.png
 </translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="374"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="428"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="386"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="441"/>
         <source>Open File</source>
         <translation>打开文件</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="397"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="453"/>
         <source>Remove the imported scene table and its pictures? The scenes shipped with the program are used again from the next start.</source>
         <translation>删除导入的场景表及其图片吗？程序下次启动时将重新使用自带的场景。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="417"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="473"/>
         <source>Export Success.</source>
         <translation>导出成功。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="417"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="473"/>
         <source>Export Failure.</source>
         <translation>导出失败。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="420"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="476"/>
         <source>Import Success, Restart Software to Work.</source>
         <translation>导入成功，重启软件后生效。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="420"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="476"/>
         <source>Import Failure.</source>
         <translation>导入失败。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="423"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="479"/>
         <source>The shipped scenes apply after a restart.</source>
         <translation>重启软件后使用自带场景。</translation>
     </message>
     <message>
-        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="424"/>
+        <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="480"/>
         <source>The imported scenes could not be removed.</source>
         <translation>无法删除导入的场景。</translation>
     </message>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>FileAccess</name>
+    <message>
+        <location filename="../core/FileAccess.cpp" line="36"/>
+        <source>it is a folder</source>
+        <translation>它是文件夹</translation>
+    </message>
+    <message>
+        <location filename="../core/FileAccess.cpp" line="38"/>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation>它是命名管道（FIFO），不是文件</translation>
+    </message>
+    <message>
+        <location filename="../core/FileAccess.cpp" line="40"/>
+        <source>it is a socket, not a file</source>
+        <translation>它是套接字，不是文件</translation>
+    </message>
+    <message>
+        <location filename="../core/FileAccess.cpp" line="42"/>
+        <source>it is a device, not a file</source>
+        <translation>它是设备，不是文件</translation>
+    </message>
+    <message>
+        <location filename="../core/FileAccess.cpp" line="43"/>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <location filename="../core/FileAccess.cpp" line="133"/>
+        <source>it does not exist</source>
+        <translation>它不存在</translation>
+    </message>
+</context>
+<context>
     <name>aptui::BaseDialog</name>
     <message>
         <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="27"/>

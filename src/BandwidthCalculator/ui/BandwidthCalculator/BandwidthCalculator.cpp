@@ -62,9 +62,8 @@ bool isSiteFile(const QUrl& url)
 QAction* historyAction(QUndoStack* history, bool undo, QObject* parent)
 {
     auto* action = new QAction(parent);
-    const QString format = undo ? QUndoStack::tr("Undo %1") : QUndoStack::tr("Redo %1");
-    const QString plain =
-        undo ? QUndoStack::tr("Undo", "Default text for undo action") : QUndoStack::tr("Redo", "Default text for redo action");
+    const QString format = undo ? BandwidthCalculator::tr("Undo %1") : BandwidthCalculator::tr("Redo %1");
+    const QString plain = undo ? BandwidthCalculator::tr("Undo") : BandwidthCalculator::tr("Redo");
     const auto name = [action, format, plain](const QString& step) {
         action->setText(step.isEmpty() ? plain : format.arg(QString(step).replace(QLatin1Char('&'), QStringLiteral("&&"))));
     };
