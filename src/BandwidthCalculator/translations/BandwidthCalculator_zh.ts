@@ -579,7 +579,7 @@
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="568"/>
         <source>The site holds %1 groups, as many as a site can hold.</source>
-        <translation>站点已有 %1 个分组，已达上限。</translation>
+        <translation>站点已有 %1 个设备组，已达上限。</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="632"/>
@@ -887,7 +887,7 @@
     <message>
         <location filename="../data/SiteFile.cpp" line="146"/>
         <source>The file holds %1 groups; a site holds at most 100000.</source>
-        <translation>该文件包含 %1 个分组；一个站点最多 100000 个分组。</translation>
+        <translation>该文件包含 %1 个设备组；一个站点最多 100000 个设备组。</translation>
     </message>
     <message>
         <location filename="../data/SiteFile.cpp" line="159"/>
@@ -907,7 +907,7 @@
     <message>
         <location filename="../data/SiteFile.cpp" line="171"/>
         <source>Control characters in the texts of its groups were replaced by spaces.</source>
-        <translation>分组文本中的控制字符已替换为空格。</translation>
+        <translation>设备组文本中的控制字符已替换为空格。</translation>
     </message>
     <message>
         <location filename="../data/SiteFile.cpp" line="180"/>
