@@ -10,7 +10,7 @@
 #include "site/SiteDocument.h"
 #include "site/SiteHistory.h"
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
-#include "ui/DeviceAddPage/DeviceAddPage.h"
+#include "site/SiteSession.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -100,13 +100,13 @@ public:
     }
 
     // A report of the site from the model, as the export menu writes it.
-    double report(bool (*write)(const SiteReport&, const QString&, const ReportProgress&, QString&), const QString& path)
+    double report(ReportKind kind, const QString& path)
     {
-        return bench::timed([this, write, path] {
-            QString error;
+        return bench::timed([this, kind, path] {
             const SiteReport report = m_window->siteReport();
-            if (!write(report, path, {}, error))
-                qFatal("%s", qPrintable(error));
+            const ReportOutcome outcome = ReportFiles::write(kind, report, path, {}, {});
+            if (!outcome.isWritten())
+                qFatal("%s", qPrintable(outcome.error));
         });
     }
 
@@ -118,8 +118,8 @@ public:
 private:
     LargeSite()
         : m_window(bench::openMainWindow())
-        , m_site(bench::child<DeviceAddPage>(m_window.get(), "m_deviceAddPage")->siteModel())
-        , m_history(bench::child<DeviceAddPage>(m_window.get(), "m_deviceAddPage")->siteHistory())
+        , m_site(&m_window->siteSession().site())
+        , m_history(&m_window->siteSession().history())
         , m_addButton(bench::child<QAbstractButton>(m_window.get(), "m_btnAddDevice"))
         , m_standardSwitch(bench::child<QAbstractButton>(m_window.get(), "PalNtscSwitch"))
         , m_clearButton(bench::child<QAbstractButton>(m_window.get(), "m_btnClear"))
@@ -215,7 +215,7 @@ void BM_PdfReport(benchmark::State& state)
     site.resize(kLargeSite);
     const QTemporaryDir folder;
     for (auto _ : state)
-        state.SetIterationTime(site.report(&ReportFiles::writePdf, folder.filePath(QStringLiteral("large.pdf"))));
+        state.SetIterationTime(site.report(ReportKind::Pdf, folder.filePath(QStringLiteral("large.pdf"))));
 }
 
 void BM_WorkbookReport(benchmark::State& state)
@@ -224,7 +224,7 @@ void BM_WorkbookReport(benchmark::State& state)
     site.resize(kLargeSite);
     const QTemporaryDir folder;
     for (auto _ : state)
-        state.SetIterationTime(site.report(&ReportFiles::writeWorkbook, folder.filePath(QStringLiteral("large.xlsx"))));
+        state.SetIterationTime(site.report(ReportKind::Workbook, folder.filePath(QStringLiteral("large.xlsx"))));
 }
 
 // A Clear of 1,000 groups taken back: every group comes back at once.

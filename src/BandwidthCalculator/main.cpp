@@ -1,9 +1,7 @@
 #include "Brindle/ToolApplicationHull.h"
-#include "Pantile/core/FileAccess.h"
 #include "Pantile/widgets/WarningDlg/WarningDlg.h"
+#include "cli/BatchReport.h"
 #include "cli/CommandLine.h"
-#include "report/ReportFiles.h"
-#include "site/SiteDocument.h"
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
 
 #include <QApplication>
@@ -55,61 +53,6 @@ void nameTheProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(BWC_VERSION));
 }
 
-const QSize kReportWindowSize(1200, 750);
-
-bool writeReport(BandwidthCalculator& window, const CommandLine& commandLine, QString& error)
-{
-    const QString path = QFileInfo(commandLine.reportPath).absoluteFilePath();
-    // Whatever the path's spelling (a link, a second name), the site file is
-    // never replaced by its own report.
-    if (ShareTools::FileStamp::of(path).isSameFile(ShareTools::FileStamp::of(commandLine.siteFile))) {
-        error = BandwidthCalculator::tr("%1 is the site file itself; a report never replaces it.")
-                    .arg(QDir::toNativeSeparators(commandLine.reportPath));
-        return false;
-    }
-    if (commandLine.report == CommandLine::Report::Picture) {
-        window.resize(kReportWindowSize);
-        window.show();
-        QCoreApplication::processEvents();
-        return ReportFiles::writePicture(&window, path, error);
-    }
-    const SiteReport report = window.siteReport();
-    if (commandLine.report == CommandLine::Report::Pdf)
-        return ReportFiles::writePdf(report, path, {}, error);
-    return ReportFiles::writeWorkbook(report, path, {}, error);
-}
-
-// A batch report says one line about what went wrong and nothing else.
-void reportOnlyFailures(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        QTextStream(stderr) << message << '\n';
-}
-
-// A report of a site file without a window on the screen: it never takes the
-// single-instance lock, never hands anything to a running copy and never asks.
-int exportReport(int argc, char** argv, const CommandLine& commandLine)
-{
-    qInstallMessageHandler(reportOnlyFailures);
-    apt::ToolApplicationHull* hull = apt::ToolApplicationHull::instance();
-    hull->initializeForBatch(argc, argv, QStringLiteral("setup.xml"), QStringLiteral("BandwidthCalculator"),
-                             commandLine.language);
-    hull->setAppName(BandwidthCalculator::tr("BandwidthCalculator"));
-    hull->startBatch();
-
-    BandwidthCalculator window;
-    QString error;
-    if (!window.siteDocument()->read(commandLine.siteFile, error)) {
-        QTextStream(stderr) << QDir::toNativeSeparators(commandLine.siteFile) << ": " << error.simplified() << '\n';
-        return 1;
-    }
-    if (!writeReport(window, commandLine, error)) {
-        QTextStream(stderr) << error.simplified() << '\n';
-        return 1;
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -126,7 +69,7 @@ int main(int argc, char** argv)
         return printed ? 0 : 2;
     }
     if (commandLine.action == CommandLine::Action::Export)
-        return exportReport(argc, argv, commandLine);
+        return runBatchReport(argc, argv, commandLine);
 
     apt::ToolApplicationHull* hull = apt::ToolApplicationHull::instance();
     hull->initialize(argc, argv, QStringLiteral("setup.xml"), QStringLiteral("BandwidthCalculator"));

@@ -26,9 +26,11 @@ void TestDeviceRecords::defaults_data()
     QTest::newRow("device item channel count") << QVariant(item.channelCount) << QVariant(0);
     QTest::newRow("device item group number") << QVariant(item.channelGroupNumber) << QVariant(0);
     QTest::newRow("device item texts")
-        << QVariant(QStringList{item.deviceType, item.channelName, item.scenceName, item.encodingType, item.resolution,
-                                item.frameRate})
-        << QVariant(QStringList{"", "", "", "", "", ""});
+        << QVariant(QStringList{item.channelName, item.scenceName, item.encodingType, item.resolution, item.frameRate})
+        << QVariant(QStringList{"", "", "", "", ""});
+    QTest::newRow("device item kinds") << QVariant(QStringList{deviceKindWord(item.deviceType),
+                                                               item.rateMode == RateMode::Fixed ? "fixed" : "scene"})
+                                       << QVariant(QStringList{"IPC", "fixed"});
 
     const CodeParameter parameter;
     QTest::newRow("settings bandwidth") << QVariant(parameter.bandWidth) << QVariant(0.0);
@@ -60,11 +62,13 @@ void TestDeviceRecords::fieldOrder_data()
     QTest::addColumn<QVariant>("actual");
     QTest::addColumn<QVariant>("expected");
 
-    const StructDeviceItem item{"IPC", "Cam(12)", "Office", "H.265", 2, 16, "1080P", "25", 2048.5, 12};
+    const StructDeviceItem item{DeviceKind::Dvr, RateMode::Scene, "Cam(12)", "Office", "H.265", 2, 16, "1080P", "25",
+                                2048.5, 12};
     QTest::newRow("device item texts")
-        << QVariant(QStringList{item.deviceType, item.channelName, item.scenceName, item.encodingType, item.resolution,
-                                item.frameRate})
-        << QVariant(QStringList{"IPC", "Cam(12)", "Office", "H.265", "1080P", "25"});
+        << QVariant(QStringList{deviceKindWord(item.deviceType), item.channelName, item.scenceName, item.encodingType,
+                                item.resolution, item.frameRate})
+        << QVariant(QStringList{"DVR", "Cam(12)", "Office", "H.265", "1080P", "25"});
+    QTest::newRow("device item rate mode") << QVariant(item.rateMode == RateMode::Scene) << QVariant(true);
     QTest::newRow("device item numbers")
         << QVariant(QVariantList{item.streamCount, item.channelCount, item.bitRate, item.channelGroupNumber})
         << QVariant(QVariantList{2, 16, 2048.5, 12});

@@ -10,7 +10,7 @@ namespace {
 StructDeviceItem group(int channels, int streams, double rate)
 {
     StructDeviceItem item;
-    item.deviceType = QStringLiteral("IPC");
+    item.deviceType = DeviceKind::Ipc;
     item.channelCount = channels;
     item.streamCount = streams;
     item.bitRate = rate;

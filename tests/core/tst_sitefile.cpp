@@ -1,4 +1,5 @@
 #include "data/SiteFile.h"
+#include "support/SiteReading.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,7 +11,7 @@ StructDeviceItem fixedGroup(int number, const QString& name, const QString& kind
                             double rate, const QString& frameRate = QStringLiteral("25"))
 {
     StructDeviceItem item;
-    item.deviceType = kind;
+    item.deviceType = deviceKindFromWord(kind).value_or(DeviceKind::Ipc);
     item.channelName = groupChannelName(name, number);
     item.encodingType = QStringLiteral("H.264");
     item.channelCount = channels;
@@ -26,6 +27,7 @@ StructDeviceItem sceneGroup(int number, const QString& name, const QString& scen
 {
     StructDeviceItem item = fixedGroup(number, name, QStringLiteral("IPC"), 5, 1, rate);
     item.frameRate.clear();
+    item.rateMode = RateMode::Scene;
     item.scenceName = scene;
     item.encodingType = QStringLiteral("H.265");
     item.resolution = QStringLiteral("4MP(2560x1440)");
@@ -134,7 +136,7 @@ void TestSiteFile::roundTrip()
     const QByteArray written = SiteFile::write(site);
     Site read;
     QString error;
-    QVERIFY2(SiteFile::read(written, EncodingSettings(), read, error), qPrintable(error));
+    QVERIFY2(loaded(SiteFile::read(written, EncodingSettings()), read, error), qPrintable(error));
 
     QCOMPARE(read.groups.size(), site.groups.size());
     for (int index = 0; index < site.groups.size(); ++index)
@@ -166,7 +168,7 @@ void TestSiteFile::readsTheDocumentedExample()
     })x";
     Site site;
     QString error;
-    QVERIFY2(SiteFile::read(example, currentSettings(), site, error), qPrintable(error));
+    QVERIFY2(loaded(SiteFile::read(example, currentSettings()), site, error), qPrintable(error));
 
     QCOMPARE(site.name, QStringLiteral("Harbour depot"));
     QCOMPARE(site.groups.size(), 2);
@@ -188,7 +190,7 @@ void TestSiteFile::examplesAreWrittenAsTheProgramWritesThem()
     for (const QFileInfo& example : examples) {
         Site site;
         QString error;
-        QVERIFY2(SiteFile::load(example.filePath(), EncodingSettings(), site, error), qPrintable(error));
+        QVERIFY2(loaded(SiteFile::load(example.filePath(), EncodingSettings()), site, error), qPrintable(error));
         QFile file(example.filePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(SiteFile::write(site), file.readAll());
@@ -222,10 +224,10 @@ void TestSiteFile::encodingSettingsAreChoices()
     const QByteArray file = R"x({"format": "kestrow-bandwidth-site", "version": 1, "groups": [])x" + settings + "}";
     Site site;
     QString error;
-    QVERIFY2(SiteFile::read(file, currentSettings(), site, error), qPrintable(error));
+    QVERIFY2(loaded(SiteFile::read(file, currentSettings()), site, error), qPrintable(error));
 
     const EncodingSettings& read = site.encoding;
-    QCOMPARE((QStringList{read.deviceType, read.link, read.bandwidth,
+    QCOMPARE((QStringList{deviceKindWord(read.deviceType), read.link, read.bandwidth,
                           read.customMbps ? QString::number(*read.customMbps) : QStringLiteral("none"),
                           read.videoStandard == PAL ? QStringLiteral("PAL") : QStringLiteral("NTSC"), read.encoding,
                           QString::number(read.streamType), QString::number(read.streamCount)}),
@@ -304,7 +306,7 @@ void TestSiteFile::refusesBrokenFiles()
     site.name = QStringLiteral("untouched");
     QString error;
 
-    QVERIFY(!SiteFile::read(file, currentSettings(), site, error));
+    QVERIFY(!loaded(SiteFile::read(file, currentSettings()), site, error));
     QVERIFY2(error.contains(message), qPrintable(error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(site.name, QStringLiteral("untouched"));
@@ -321,11 +323,11 @@ void TestSiteFile::refusesFilesItCannotRead()
 
     Site site;
     QString error;
-    QVERIFY(!SiteFile::load(large, currentSettings(), site, error));
+    QVERIFY(!loaded(SiteFile::load(large, currentSettings()), site, error));
     QVERIFY2(error.contains(QStringLiteral("larger than")), qPrintable(error));
-    QVERIFY(!SiteFile::load(folder.filePath(QStringLiteral("missing.kbsite")), currentSettings(), site, error));
+    QVERIFY(!loaded(SiteFile::load(folder.filePath(QStringLiteral("missing.kbsite")), currentSettings()), site, error));
     QVERIFY2(error.startsWith(QStringLiteral("The file cannot be read")), qPrintable(error));
-    QVERIFY(!SiteFile::load(folder.path(), currentSettings(), site, error));
+    QVERIFY(!loaded(SiteFile::load(folder.path(), currentSettings()), site, error));
     QVERIFY2(error.contains(QStringLiteral("folder")), qPrintable(error));
 }
 
@@ -389,13 +391,11 @@ void TestSiteFile::controlCharactersBecomeSpaces()
     QFETCH(QString, resolution);
     QFETCH(bool, told);
 
-    Site site;
-    QString error;
-    SiteFile::Reading reading;
-    QVERIFY2(SiteFile::read(fileWithGroup(group + "," + withGroupKey("number", "2")), currentSettings(), site, error,
-                            &reading),
-             qPrintable(error));
+    const SiteFile::Reading reading =
+        SiteFile::read(fileWithGroup(group + "," + withGroupKey("number", "2")), currentSettings());
+    QVERIFY2(reading.isRead(), qPrintable(reading.error));
 
+    const Site& site = *reading.site;
     QCOMPARE(groupUserName(site.groups.at(0)), name);
     QCOMPARE(site.groups.at(0).resolution, resolution);
     QCOMPARE(reading.notice.isEmpty(), !told);
@@ -436,7 +436,7 @@ void TestSiteFile::largestSiteOpensAgain()
     QVERIFY2(SiteFile::save(path, site, error), qPrintable(error));
     QVERIFY(QFileInfo(path).size() <= SiteFile::kLargestFileBytes);
     Site read;
-    QVERIFY2(SiteFile::load(path, EncodingSettings(), read, error), qPrintable(error));
+    QVERIFY2(loaded(SiteFile::load(path, EncodingSettings()), read, error), qPrintable(error));
     QCOMPARE(read.groups.size(), SiteLimits::kMostGroups);
     QVERIFY(read == site);
 }

@@ -14,7 +14,7 @@ StructDeviceItem group(const QString& kind, int channels, int streams, double ra
                        int number)
 {
     StructDeviceItem item;
-    item.deviceType = kind;
+    item.deviceType = deviceKindFromWord(kind).value_or(DeviceKind::Ipc);
     item.channelName = groupChannelName(QStringLiteral("Cam"), number);
     item.encodingType = QStringLiteral("H.264");
     item.channelCount = channels;
@@ -22,9 +22,10 @@ StructDeviceItem group(const QString& kind, int channels, int streams, double ra
     item.resolution = QStringLiteral("1080P");
     item.bitRate = rate;
     item.channelGroupNumber = number;
-    if (frameRate == QLatin1String("scene"))
+    if (frameRate == QLatin1String("scene")) {
+        item.rateMode = RateMode::Scene;
         item.scenceName = QStringLiteral("Office");
-    else
+    } else
         item.frameRate = frameRate;
     return item;
 }
@@ -101,8 +102,6 @@ void TestSiteModel::editSequences_data()
     QTest::newRow("channels and streams multiply, kinds are counted apart")
         << QStringList{"add IPC 4 2 100 25", "add DVR 3 1 700 25"} << QStringList{"1:25:100", "2:25:700"}
         << QList<int>{7, 4, 3} << 4143.0 << 3;
-    QTest::newRow("a kind other than IPC or DVR counts only among the channels")
-        << QStringList{"add ipc 2 1 700 25"} << QStringList{"1:25:700"} << QList<int>{2, 0, 0} << 2000.0 << 2;
     QTest::newRow("a deleted number is taken again before a new one")
         << QStringList{"add IPC 1 1 700 25", "add IPC 1 1 700 25", "add IPC 1 1 700 25", "delete 2"}
         << QStringList{"1:25:700", "3:25:700"} << QList<int>{2, 2, 0} << 2000.0 << 2;

@@ -2,6 +2,7 @@
 
 #include "Pantile/widgets/BaseDialog/BaseDialog.h"
 #include "support/DataFolder.h"
+#include "ui/Section.h"
 #include "ui/DeviceEditor/DeviceEditor.h"
 
 #include <QApplication>
@@ -124,7 +125,7 @@ inline QStringList items(const QComboBox* combo)
 class ShownEditorPage
 {
 public:
-    explicit ShownEditorPage(int page)
+    explicit ShownEditorPage(Section page)
     {
         editor.setCurrentPage(page);
         editor.resize(editor.width(), 720);

@@ -73,7 +73,7 @@ class ShownEditor : public ShownEditorPage
 {
 public:
     ShownEditor()
-        : ShownEditorPage(0)
+        : ShownEditorPage(Section::Bandwidth)
     {
     }
 
@@ -412,7 +412,7 @@ void TestDeviceEditor::addedItem()
 
     QCOMPARE(log.added.size(), 1);
     const StructDeviceItem item = log.added.first();
-    QCOMPARE(item.deviceType, deviceType);
+    QCOMPARE(deviceKindWord(item.deviceType), deviceType);
     QCOMPARE(item.channelName, QStringLiteral("Gate(1)"));
     QCOMPARE(item.channelCount, 3);
     QCOMPARE(item.streamCount, 2);

@@ -33,7 +33,7 @@ class ShownSettings : public ShownEditorPage
 {
 public:
     ShownSettings()
-        : ShownEditorPage(1)
+        : ShownEditorPage(Section::Encoding)
     {
     }
 
@@ -281,8 +281,8 @@ void TestDeviceEditorSettings::switchingPagesEmitsNothing()
     ShownSettings shown;
     ParameterLog log(shown.editor);
 
-    shown.editor.setCurrentPage(0);
-    shown.editor.setCurrentPage(1);
+    shown.editor.setCurrentPage(Section::Bandwidth);
+    shown.editor.setCurrentPage(Section::Encoding);
 
     QCOMPARE(log.emitted.size(), 0);
 }

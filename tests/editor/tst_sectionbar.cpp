@@ -102,9 +102,8 @@ void TestSectionBar::exportChoice()
     SectionBar bar;
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
-    QSignalSpy pdf(&bar, &SectionBar::signalExportPdf);
-    QSignalSpy excel(&bar, &SectionBar::signalExportExcel);
-    QSignalSpy screenshot(&bar, &SectionBar::signalExportScreenshot);
+    QList<ReportKind> reports;
+    connect(&bar, &SectionBar::exportRequested, this, [&reports](ReportKind kind) { reports.append(kind); });
     QSignalSpy details(&bar, &SectionBar::signalSiteDetails);
     auto* menu = bar.findChild<QMenu*>();
     QVERIFY(menu);
@@ -114,7 +113,9 @@ void TestSectionBar::exportChoice()
     QTest::mouseClick(child<QPushButton>(exportPanel(bar), qPrintable(buttonName)), Qt::LeftButton);
 
     QVERIFY(!menu->isVisible());
-    QCOMPARE((QList<int>{pdf.count(), excel.count(), screenshot.count(), details.count()}), expected);
+    QCOMPARE((QList<int>{int(reports.count(ReportKind::Pdf)), int(reports.count(ReportKind::Workbook)),
+                         int(reports.count(ReportKind::Picture)), details.count()}),
+             expected);
 }
 
 void TestSectionBar::exportPanelKeepsItsSize()

@@ -3,6 +3,7 @@
 #include "Pantile/core/TargetPath.h"
 #include "data/SiteModel.h"
 #include "site/SiteHistory.h"
+#include "site/SiteSession.h"
 #include "ui/DeviceAddPage/DeviceAddPage.h"
 
 #include <QAction>
@@ -133,7 +134,7 @@ void TestEndToEndEditing::loadsTheGroupIntoTheEditor()
     QFETCH(bool, sceneRate);
 
     addThreeGroups();
-    const StructDeviceItem group = m_user->find<DeviceAddPage>(QStringLiteral("m_deviceAddPage"))->siteModel()->group(position);
+    const StructDeviceItem group = m_window->siteSession().site().group(position);
     openCard(position, withKeyboard);
 
     QCOMPARE(m_user->text(QStringLiteral("m_lineEditChannelName")), editorTexts.at(0));
@@ -238,7 +239,7 @@ void TestEndToEndEditing::standardSwitchShowsTheNewRate()
     const double tableRateAt25 = m_user->editorRate();
     m_user->click(QStringLiteral("PalNtscSwitch"));
 
-    const StructDeviceItem gate = m_user->find<DeviceAddPage>(QStringLiteral("m_deviceAddPage"))->siteModel()->group(0);
+    const StructDeviceItem gate = m_window->siteSession().site().group(0);
     QCOMPARE(gate.frameRate, QStringLiteral("30"));
     QCOMPARE(m_user->text(QStringLiteral("m_comboxFrameRate")), QStringLiteral("30"));
     QCOMPARE(m_user->editorRate(), gate.bitRate);
@@ -300,7 +301,7 @@ void TestEndToEndEditing::undoWhileEditingShowsTheGroupAsItIs()
     QFETCH(int, channelsShown);
 
     addThreeGroups();
-    QUndoStack* history = m_user->find<DeviceAddPage>(QStringLiteral("m_deviceAddPage"))->siteHistory()->undoStack();
+    QUndoStack* history = m_window->siteSession().history().undoStack();
     openCard(1);
     QVERIFY(m_user->setCount(QStringLiteral("channelCountsEdit"), 5));
     m_user->click(QStringLiteral("m_btnAddDevice"));
@@ -326,7 +327,7 @@ void TestEndToEndEditing::undoWhileEditingShowsTheGroupAsItIs()
 void TestEndToEndEditing::updateThatChangesNothingIsNoStep()
 {
     addThreeGroups();
-    QUndoStack* history = m_user->find<DeviceAddPage>(QStringLiteral("m_deviceAddPage"))->siteHistory()->undoStack();
+    QUndoStack* history = m_window->siteSession().history().undoStack();
     const int steps = history->count();
     openCard(2);
     m_user->click(QStringLiteral("m_btnAddDevice"));

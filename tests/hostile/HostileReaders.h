@@ -5,6 +5,7 @@
 #include "data/DeviceInfoManager.h"
 #include "data/SiteFile.h"
 #include "support/DataFolder.h"
+#include "support/SiteReading.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -119,14 +120,14 @@ inline void feedSiteFile(const DataFolder& folder, const QByteArray& content)
     folder.write(QStringLiteral("site.kbsite"), content);
     Site site;
     QString error;
-    if (!SiteFile::load(folder.path(QStringLiteral("site.kbsite")), EncodingSettings(), site, error)) {
+    if (!loaded(SiteFile::load(folder.path(QStringLiteral("site.kbsite")), EncodingSettings()), site, error)) {
         if (error.isEmpty())
             qFatal("a refused site file without a message");
         return;
     }
     bandwidthFigure(siteTotals(site.groups).requiredKbps);
     Site again;
-    if (!SiteFile::read(SiteFile::write(site), EncodingSettings(), again, error) || !(again == site))
+    if (!loaded(SiteFile::read(SiteFile::write(site), EncodingSettings()), again, error) || !(again == site))
         qFatal("a site file that does not read back as it was written: %s", qPrintable(error));
 }
 

@@ -135,7 +135,7 @@ void TestHostileReaders::namedPipesAreNeverWaitedFor()
     } else if (name == QLatin1String("site.kbsite")) {
         Site site;
         QString error;
-        QVERIFY(!SiteFile::load(folder.path(name), EncodingSettings(), site, error));
+        QVERIFY(!loaded(SiteFile::load(folder.path(name), EncodingSettings()), site, error));
         QCOMPARE(error, QStringLiteral("The file cannot be read: it is a named pipe (FIFO), not a file."));
     } else {
         const DeviceInfoManager manager(nullptr);

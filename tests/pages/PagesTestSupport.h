@@ -29,7 +29,7 @@ inline StructDeviceItem fixedRateGroup(const QString& deviceType, int channelCou
                                        int groupNumber = 1)
 {
     StructDeviceItem item;
-    item.deviceType = deviceType;
+    item.deviceType = deviceKindFromWord(deviceType).value_or(DeviceKind::Ipc);
     item.channelName = QStringLiteral("Cam(%1)").arg(groupNumber);
     item.encodingType = QStringLiteral("H.264");
     item.streamCount = streamCount;

@@ -1,7 +1,8 @@
 #include "ui/CapacityCalculation/CapacityCalculation.h"
 
-#include "Pantile/core/TargetPath.h"
 #include "PagesTestSupport.h"
+#include "Pantile/core/TargetPath.h"
+#include "site/SiteSession.h"
 #include "ui/DeviceAddPage/DeviceAddPage.h"
 #include "ui/EncodeingPage/EncodeingPage.h"
 #include "ui/WidgetDeviceListBorder/WidgetDeviceListBorder.h"
@@ -67,7 +68,9 @@ void TestCapacityCalculation::cleanupTestCase()
 
 void TestCapacityCalculation::placeholderStandsInForTheSections()
 {
+    SiteSession session(true);
     CapacityCalculation page;
+    page.setSession(session);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     auto* placeholder = page.findChild<WidgetDeviceListBorder*>();
@@ -107,13 +110,15 @@ void TestCapacityCalculation::switchesSections()
     QFETCH(QString, shownSection);
     QFETCH(QString, hiddenSection);
 
+    SiteSession session(true);
     CapacityCalculation page;
+    page.setSession(session);
     page.showNormalPage();
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    page.switchSection(1 - index);
+    page.switchSection(index == 0 ? Section::Encoding : Section::Bandwidth);
 
-    page.switchSection(index);
+    page.switchSection(index == 0 ? Section::Bandwidth : Section::Encoding);
 
     QCOMPARE(page.findChild<QStackedWidget*>("m_CapacityStackedWidget")->currentIndex(), index);
     QVERIFY(page.findChild<QWidget*>(shownSection)->isVisible());
@@ -144,10 +149,12 @@ void TestCapacityCalculation::clearsAfterConfirmation()
 
     // Outlives the page, which reports its totals once more while it is destroyed.
     QStringList seen;
+    SiteSession session(true);
     CapacityCalculation page;
+    page.setSession(session);
     page.resize(880, 700);
     page.showNormalPage();
-    page.switchSection(0);
+    page.switchSection(Section::Bandwidth);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     DeviceAddPage* devices = page.deviceAddPage();
@@ -215,7 +222,9 @@ void TestCapacityCalculation::showsBothProposals()
     QFETCH(QStringList, byResolution);
     QFETCH(QStringList, byFrameRate);
 
+    SiteSession session(true);
     CapacityCalculation page;
+    page.setSession(session);
 
     page.onCalculationCodeParameter(settings);
 
@@ -249,7 +258,9 @@ void TestCapacityCalculation::noteTellsWhenNoSettingFits()
     QFETCH(QList<CodeParameter>, settingsInTurn);
     QFETCH(bool, noteShown);
 
+    SiteSession session(true);
     CapacityCalculation page;
+    page.setSession(session);
     for (const CodeParameter& settings : qAsConst(settingsInTurn))
         page.onCalculationCodeParameter(settings);
 
@@ -268,7 +279,9 @@ void TestCapacityCalculation::noteTellsWhenNoSettingFits()
 
 void TestCapacityCalculation::addedGroupReachesTheSummary()
 {
+    SiteSession session(true);
     CapacityCalculation page;
+    page.setSession(session);
 
     page.deviceAddPage()->onAddDeviceTypeItem(fixedRateGroup("IPC", 1, 1, 4096));
 

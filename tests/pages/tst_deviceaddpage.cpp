@@ -1,7 +1,8 @@
 #include "ui/DeviceAddPage/DeviceAddPage.h"
 
-#include "Pantile/core/TargetPath.h"
 #include "PagesTestSupport.h"
+#include "Pantile/core/TargetPath.h"
+#include "site/SiteSession.h"
 #include "ui/DeviceItemWidget/DeviceItemWidget.h"
 
 #include <QLabel>
@@ -128,10 +129,9 @@ void TestDeviceAddPage::reportsSiteTotals_data()
         << QStringList{"1", "1", "0", "999.9", "Gpbs"};
     QTest::newRow("streams and channels multiply the rate")
         << QVector<StructDeviceItem>{fixedRateGroup("IPC", 2, 3, 512)} << QStringList{"2", "2", "0", "4.3", "Mpbs"};
-    QTest::newRow("channels are counted by exact kind text")
-        << QVector<StructDeviceItem>{fixedRateGroup("IPC", 4, 1, 100), fixedRateGroup("DVR", 8, 1, 100),
-                                     fixedRateGroup("dvr", 2, 1, 100)}
-        << QStringList{"14", "4", "8", "2.0", "Mpbs"};
+    QTest::newRow("channels are counted by kind")
+        << QVector<StructDeviceItem>{fixedRateGroup("IPC", 4, 1, 100), fixedRateGroup("DVR", 8, 1, 100)}
+        << QStringList{"12", "4", "8", "1.7", "Mpbs"};
 }
 
 void TestDeviceAddPage::reportsSiteTotals()
@@ -139,7 +139,9 @@ void TestDeviceAddPage::reportsSiteTotals()
     QFETCH(QVector<StructDeviceItem>, groups);
     QFETCH(QStringList, totals);
 
+    SiteSession session(true);
     DeviceAddPage page;
+    page.setSession(session);
     PageReports reports(page);
 
     page.onSetDeviceTypeData(groups);
@@ -169,7 +171,9 @@ void TestDeviceAddPage::reportsDeletedGroups()
     QFETCH(QStringList, events);
     QFETCH(QList<int>, remainingGroups);
 
+    SiteSession session(true);
     DeviceAddPage page;
+    page.setSession(session);
     page.resize(600, 400);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -229,6 +233,7 @@ void TestDeviceAddPage::reratesOnStandardChange_data()
         << int(PAL) << ipcAt15 << "15" << 2457.6 << "Fixted Rate : 2457.6 kbps" << "3.5";
 
     StructDeviceItem sceneRated = fixedRateGroup("IPC", 1, 1, 3328);
+    sceneRated.rateMode = RateMode::Scene;
     sceneRated.scenceName = "Office";
     sceneRated.frameRate.clear();
     QTest::newRow("NTSC: scene-rated group stays as it is")
@@ -237,11 +242,6 @@ void TestDeviceAddPage::reratesOnStandardChange_data()
     StructDeviceItem dvrAt25 = fixedRateGroup("DVR", 1, 1, 4096);
     QTest::newRow("NTSC: DVR table rate at 25 follows the table to 30")
         << int(NTSC) << dvrAt25 << "30" << 4751.36 << "Fixted Rate : 4751 kbps" << "6.7";
-
-    StructDeviceItem lowerCaseKind = ipcAt30;
-    lowerCaseKind.deviceType = "ipc";
-    QTest::newRow("PAL: a kind other than IPC or DVR is never re-rated")
-        << int(PAL) << lowerCaseKind << "30" << 4915.2 << "Fixted Rate : 4915.2 kbps" << "6.9";
 
     StructDeviceItem otherEncoding = ipcAt30;
     otherEncoding.encodingType = "H.265";
@@ -258,7 +258,9 @@ void TestDeviceAddPage::reratesOnStandardChange()
     QFETCH(QString, bitRateText);
     QFETCH(QString, siteBandWidth);
 
+    SiteSession session(true);
     DeviceAddPage page;
+    page.setSession(session);
     PageReports reports(page);
     page.onAddDeviceTypeItem(item);
 
@@ -293,7 +295,9 @@ void TestDeviceAddPage::fastRepeatedDeleteRemovesOneGroup()
 
     const int interval = QApplication::doubleClickInterval();
     QApplication::setDoubleClickInterval(doubleClickInterval);
+    SiteSession session(true);
     DeviceAddPage page;
+    page.setSession(session);
     page.resize(600, 400);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -332,7 +336,9 @@ void TestDeviceAddPage::fitsCellsToWidth()
     QFETCH(int, newCardWidth);
     QFETCH(int, resizedCellHeight);
 
+    SiteSession session(true);
     DeviceAddPage page;
+    page.setSession(session);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     auto* list = page.findChild<QListWidget*>("deviceListWidget");
@@ -351,7 +357,9 @@ void TestDeviceAddPage::fitsCellsToWidth()
 // wide they still lay out in two rows and need the tall cell.
 void TestDeviceAddPage::cellFitsTheCardRatherThanThePage()
 {
+    SiteSession session(true);
     DeviceAddPage page;
+    page.setSession(session);
     page.resize(900, 400);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));

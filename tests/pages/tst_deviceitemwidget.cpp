@@ -72,6 +72,7 @@ void TestDeviceItemWidget::showsTheGroup_data()
         << false;
 
     StructDeviceItem sceneDvr = fixedRateGroup(QStringLiteral("DVR"), 8, 1, 1664);
+    sceneDvr.rateMode = RateMode::Scene;
     sceneDvr.scenceName = QStringLiteral("Office");
     sceneDvr.encodingType = QStringLiteral("H.265");
     sceneDvr.frameRate.clear();
@@ -91,8 +92,8 @@ void TestDeviceItemWidget::showsTheGroup_data()
                        "Frame Rate : 25", "Encode Type : H.264"}
         << false;
 
-    QTest::newRow("lower-case dvr shows the DVR icon")
-        << fixedRateGroup(QStringLiteral("dvr"), 3, 1, 512)
+    QTest::newRow("a DVR group shows the DVR icon")
+        << fixedRateGroup(QStringLiteral("DVR"), 3, 1, 512)
         << QStringList{"Stream Counts : 1 x 3", "Fixted Rate : 512 kbps", "Resolution : 1080P(1920x1080)",
                        "Frame Rate : 25", "Encode Type : H.264"}
         << QStringList{"Stream Counts : 1", "Fixted Rate : 512 kbps", "Resolution : 1080P(1920x1080)",
@@ -263,6 +264,7 @@ void TestDeviceItemWidget::showsTextsAsTyped_data()
 
     StructDeviceItem scene = fixedRateGroup(QStringLiteral("DVR"), 1, 1, 900);
     scene.frameRate.clear();
+    scene.rateMode = RateMode::Scene;
     scene.scenceName = QStringLiteral("<b>Hall</b> &amp; <i>Yard</i>");
     QTest::newRow("markup in a scene name")
         << scene << QString() << "m_labelScenceName" << "Scene Type : <b>Hall</b> &amp; <i>Yard</i>";

@@ -1,3 +1,4 @@
+#include "data/BitrateCalculator.h"
 #include "data/SiteModel.h"
 #include "data/SiteTotals.h"
 #include "report/SiteReport.h"
@@ -68,7 +69,8 @@ StructDeviceItem group(int number, const QString& name, const QString& type, int
                        const QString& scene = QString())
 {
     StructDeviceItem item;
-    item.deviceType = type;
+    item.deviceType = deviceKindFromWord(type).value_or(DeviceKind::Ipc);
+    item.rateMode = scene.isEmpty() ? RateMode::Fixed : RateMode::Scene;
     item.channelName = groupChannelName(name, number);
     item.scenceName = scene;
     item.encodingType = scene.isEmpty() ? QStringLiteral("H.264") : QStringLiteral("H.265");
@@ -130,9 +132,18 @@ Site siteOf(const QVector<StructDeviceItem>& groups)
     return site;
 }
 
+// How a report ended, as the tests check it: true when written, else false
+// with the message (empty for a cancelled report).
+bool written(const ReportOutcome& outcome, QString& error)
+{
+    error = outcome.error;
+    return outcome.isWritten();
+}
+
 SiteReport reportOf(const QString& kind)
 {
-    SiteReport report = makeSiteReport(siteOf(groupsNamed(kind)), QStringLiteral("Harbour depot"));
+    BitrateCalculator calculator;
+    SiteReport report = makeSiteReport(siteOf(groupsNamed(kind)), QStringLiteral("Harbour depot"), calculator);
     report.date = kReportDate;
     return report;
 }
@@ -162,7 +173,7 @@ QString writtenPdf(const SiteReport& report, const QTemporaryDir& folder)
     if (!file.open(QIODevice::WriteOnly))
         return QString();
     QString error;
-    if (!writePdfReport(report, file, {}, error) || !file.commit()) {
+    if (!written(writePdfReport(report, file, {}), error) || !file.commit()) {
         qWarning("report not written: %s", qPrintable(error));
         return QString();
     }
@@ -401,10 +412,12 @@ void TestSiteReport::pdfProgressCountsUpToItsTotal()
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QString error;
-    QVERIFY(writePdfReport(reportOf(QStringLiteral("forty groups")), buffer, [&calls](int done, int total) {
-        calls.append({done, total});
-        return true;
-    }, error));
+    QVERIFY(written(writePdfReport(reportOf(QStringLiteral("forty groups")), buffer,
+                                   [&calls](int done, int total) {
+                                       calls.append({done, total});
+                                       return true;
+                                   }),
+                    error));
     QVERIFY(error.isEmpty());
     QVERIFY(calls.size() > 40);
     QCOMPARE(calls.first().first, 0);
@@ -435,7 +448,7 @@ void TestSiteReport::cancelledPdfWritesNothing()
     QSaveFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QString error = QStringLiteral("left over");
-    QVERIFY(!writePdfReport(reportOf(kind), file, stoppingAt(share), error));
+    QVERIFY(!written(writePdfReport(reportOf(kind), file, stoppingAt(share)), error));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(file.pos(), 0);
     file.cancelWriting();
@@ -461,7 +474,7 @@ void TestSiteReport::pdfThatCannotBeWrittenSaysWhy()
     readOnly.open(QIODevice::ReadOnly);
     QIODevice& device = belowAFile ? static_cast<QIODevice&>(belowFile) : readOnly;
     QString error;
-    QVERIFY(!writePdfReport(reportOf(QStringLiteral("one group")), device, {}, error));
+    QVERIFY(!written(writePdfReport(reportOf(QStringLiteral("one group")), device, {}), error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(filesIn(folder), QStringList {QStringLiteral("plain")});
     QCOMPARE(contentOf(folder.filePath(QStringLiteral("plain"))), QByteArray("plain"));
@@ -482,7 +495,7 @@ void TestSiteReport::workbookHoldsTheGroupsAndFormulas()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("site.xlsx"));
     QString error;
-    QVERIFY2(writeWorkbook(report, path, {}, error), qPrintable(error));
+    QVERIFY2(written(writeWorkbook(report, path, {}), error), qPrintable(error));
     QVERIFY(error.isEmpty());
     QCOMPARE(filesIn(folder), QStringList {QStringLiteral("site.xlsx")});
 
@@ -500,7 +513,7 @@ void TestSiteReport::workbookHoldsTheGroupsAndFormulas()
         QCOMPARE(cell("A").value(QStringLiteral("value")).toInt(), item.channelGroupNumber);
         QCOMPARE(cell("A").value(QStringLiteral("type")).toString(), QStringLiteral("n"));
         QCOMPARE(cell("B").value(QStringLiteral("value")).toString(), groupUserName(item));
-        QCOMPARE(cell("C").value(QStringLiteral("value")).toString(), item.deviceType);
+        QCOMPARE(cell("C").value(QStringLiteral("value")).toString(), deviceKindWord(item.deviceType));
         QCOMPARE(cell("D").value(QStringLiteral("value")).toInt(), item.channelCount);
         QCOMPARE(cell("D").value(QStringLiteral("type")).toString(), QStringLiteral("n"));
         QCOMPARE(cell("E").value(QStringLiteral("value")).toInt(), item.streamCount);
@@ -559,7 +572,7 @@ void TestSiteReport::workbookDetailsSheet()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("site.xlsx"));
     QString error;
-    QVERIFY2(writeWorkbook(report, path, {}, error), qPrintable(error));
+    QVERIFY2(written(writeWorkbook(report, path, {}), error), qPrintable(error));
     const QJsonObject sheet = sheetOf(workbookAsRead(path), 1);
     QCOMPARE(sheet.value(QStringLiteral("title")).toString(), reportText("Details"));
 
@@ -604,7 +617,7 @@ void TestSiteReport::workbookReplacesAnExistingFile()
     const QString path = folder.filePath(QStringLiteral("site.xlsx"));
     writeFile(path, "the old workbook");
     QString error;
-    QVERIFY2(writeWorkbook(reportOf(QStringLiteral("one group")), path, {}, error), qPrintable(error));
+    QVERIFY2(written(writeWorkbook(reportOf(QStringLiteral("one group")), path, {}), error), qPrintable(error));
     QVERIFY(contentOf(path).startsWith("PK"));
     QCOMPARE(filesIn(folder), QStringList {QStringLiteral("site.xlsx")});
 }
@@ -614,12 +627,12 @@ void TestSiteReport::workbookProgressCountsUpToItsTotal()
     QVector<QPair<int, int>> calls;
     QTemporaryDir folder;
     QString error;
-    QVERIFY(writeWorkbook(reportOf(QStringLiteral("forty groups")), folder.filePath(QStringLiteral("site.xlsx")),
-                          [&calls](int done, int total) {
-                              calls.append({done, total});
-                              return true;
-                          },
-                          error));
+    QVERIFY(written(writeWorkbook(reportOf(QStringLiteral("forty groups")), folder.filePath(QStringLiteral("site.xlsx")),
+                                  [&calls](int done, int total) {
+                                      calls.append({done, total});
+                                      return true;
+                                  }),
+                    error));
     QVERIFY(calls.size() > 40);
     QCOMPARE(calls.first().first, 0);
     QCOMPARE(calls.last().first, calls.last().second);
@@ -650,7 +663,7 @@ void TestSiteReport::cancelledWorkbookLeavesTheFolderAsItWas()
         writeFile(path, "the old workbook");
     const QStringList before = filesIn(folder);
     QString error = QStringLiteral("left over");
-    QVERIFY(!writeWorkbook(reportOf(QStringLiteral("forty groups")), path, stoppingAt(share), error));
+    QVERIFY(!written(writeWorkbook(reportOf(QStringLiteral("forty groups")), path, stoppingAt(share)), error));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(filesIn(folder), before);
     if (existing)
@@ -674,7 +687,7 @@ void TestSiteReport::failedWorkbookLeavesTheFolderAsItWas()
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
     const QStringList before = filesIn(folder);
     QString error;
-    QVERIFY(!writeWorkbook(reportOf(QStringLiteral("mixed")), folder.filePath(target), {}, error));
+    QVERIFY(!written(writeWorkbook(reportOf(QStringLiteral("mixed")), folder.filePath(target), {}), error));
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.contains(QDir::toNativeSeparators(folder.filePath(target))), qPrintable(error));
     QCOMPARE(filesIn(folder), before);

@@ -4,7 +4,7 @@
 #include "data/SiteFile.h"
 #include "site/SiteDocument.h"
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
-#include "ui/DeviceAddPage/DeviceAddPage.h"
+#include "site/SiteSession.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,7 +35,7 @@ inline StructDeviceItem siteGroup(int number, const QString& name, const QString
                                   const QString& frameRate = QStringLiteral("25"))
 {
     StructDeviceItem item;
-    item.deviceType = kind;
+    item.deviceType = deviceKindFromWord(kind).value_or(DeviceKind::Ipc);
     item.channelName = groupChannelName(name, number);
     item.encodingType = QStringLiteral("H.264");
     item.channelCount = channels;
@@ -93,7 +93,7 @@ public:
     }
 
     BandwidthCalculator& window() { return m_window; }
-    SiteModel& site() { return *m_window.findChild<DeviceAddPage*>()->siteModel(); }
+    SiteModel& site() { return m_window.siteSession().site(); }
     SiteDocument& document() { return *m_window.siteDocument(); }
     QString title() const { return m_window.QWidget::windowTitle(); }
 

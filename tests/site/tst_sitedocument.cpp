@@ -3,6 +3,7 @@
 #include "site/SiteDocument.h"
 #include "site/SiteHistory.h"
 #include "support/FullDisk.h"
+#include "support/SiteReading.h"
 #include "support/UserFolders.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ namespace {
 StructDeviceItem group(int number)
 {
     StructDeviceItem item;
-    item.deviceType = QStringLiteral("IPC");
+    item.deviceType = DeviceKind::Ipc;
     item.channelName = groupChannelName(QStringLiteral("Cam"), number);
     item.encodingType = QStringLiteral("H.264");
     item.channelCount = 4;
@@ -127,7 +128,7 @@ void TestSiteDocument::copyOnAFullDiskStaysComplete()
     const QByteArray complete = contentsOf(recoveryCopy());
     Site written;
     QString error;
-    QVERIFY(SiteFile::read(complete, EncodingSettings(), written, error));
+    QVERIFY(loaded(SiteFile::read(complete, EncodingSettings()), written, error));
     QCOMPARE(written.groups.size(), 1);
 
     disk.fill();

@@ -4,6 +4,7 @@
 #include "ui/DeviceItemWidget/DeviceItemWidget.h"
 
 #include "Pantile/core/TargetPath.h"
+#include "site/SiteSession.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -15,7 +16,7 @@ namespace {
 StructDeviceItem ipcGroup(int number, int channels, double rate)
 {
     StructDeviceItem item;
-    item.deviceType = QStringLiteral("IPC");
+    item.deviceType = DeviceKind::Ipc;
     item.channelName = groupChannelName(QStringLiteral("Cam"), number);
     item.encodingType = QStringLiteral("H.264");
     item.channelCount = channels;
@@ -60,10 +61,10 @@ QStringList groupsOf(const SiteModel& site)
 // One step of a sequence, in words:
 //   add <channels> <rate> | update <number> channels <n> | update <number> scene <name>
 //   update <number> encoding <name> | delete <number> | clear | ntsc | undo | redo | saved
-void apply(DeviceAddPage& page, const QString& step)
+void apply(DeviceAddPage& page, SiteSession& session, const QString& step)
 {
-    SiteModel& site = *page.siteModel();
-    QUndoStack& stack = *page.siteHistory()->undoStack();
+    SiteModel& site = session.site();
+    QUndoStack& stack = *session.history().undoStack();
     const QStringList words = step.split(QLatin1Char(' '));
     const QString& verb = words.at(0);
     if (verb == QLatin1String("add")) {
@@ -73,6 +74,7 @@ void apply(DeviceAddPage& page, const QString& step)
         if (words.at(2) == QLatin1String("channels")) {
             item.channelCount = words.at(3).toInt();
         } else if (words.at(2) == QLatin1String("scene")) {
+            item.rateMode = RateMode::Scene;
             item.scenceName = words.at(3);
             item.frameRate.clear();
         } else {
@@ -178,18 +180,20 @@ void TestSiteHistory::editSequences()
     QFETCH(bool, canRedo);
     QFETCH(bool, modified);
 
+    SiteSession session(true);
     DeviceAddPage page;
+    page.setSession(session);
     page.resize(600, 400);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QSignalSpy totals(&page, &DeviceAddPage::signalDeviceChanged);
     for (const QString& step : qAsConst(steps))
-        apply(page, step);
+        apply(page, session, step);
 
-    const SiteModel& site = *page.siteModel();
+    const SiteModel& site = session.site();
     QCOMPARE(groupsOf(site), groups);
     QCOMPARE(site.totals().requiredKbps, requiredKbps);
-    QCOMPARE(page.siteHistory()->undoStack()->canRedo(), canRedo);
+    QCOMPARE(session.history().undoStack()->canRedo(), canRedo);
     QCOMPARE(site.isModified(), modified);
 
     QStringList expectedCards;
@@ -219,11 +223,13 @@ void TestSiteHistory::stepsAreNamed()
     QFETCH(QStringList, steps);
     QFETCH(QString, undoText);
 
+    SiteSession session(true);
     DeviceAddPage page;
+    page.setSession(session);
     for (const QString& step : qAsConst(steps))
-        apply(page, step);
+        apply(page, session, step);
 
-    QCOMPARE(page.siteHistory()->undoStack()->undoText(), undoText);
+    QCOMPARE(session.history().undoStack()->undoText(), undoText);
 }
 
 // Each entry sets the days or the hours, as the spin boxes do key by key.

@@ -5,6 +5,7 @@
 #include "site/SiteHistory.h"
 #include "support/FullDisk.h"
 #include "support/ModalAnswer.h"
+#include "support/SiteReading.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ Site depot()
     site.name = QStringLiteral("Harbour depot");
     StructDeviceItem lobby = siteGroup(3, QStringLiteral("Lobby"), QStringLiteral("IPC"), 5, 1856);
     lobby.frameRate.clear();
+    lobby.rateMode = RateMode::Scene;
     lobby.scenceName = QStringLiteral("Corridor");
     site.groups = {siteGroup(1, QStringLiteral("Gate"), QStringLiteral("IPC"), 7, 3993, QStringLiteral("15")), lobby};
     return site;
@@ -328,7 +330,7 @@ void TestSiteWindow::unsavedChangesAreAskedAbout()
         QCOMPARE(shown.site().groupCount(), groupsShown);
     QCOMPARE(shown.window().isVisible(), groupsShown >= 0);
     Site saved;
-    QVERIFY(SiteFile::load(own, EncodingSettings(), saved, error));
+    QVERIFY(loaded(SiteFile::load(own, EncodingSettings()), saved, error));
     QCOMPARE(saved.groups.size(), groupsSaved);
 }
 
@@ -356,7 +358,7 @@ void TestSiteWindow::newSiteStartsAnEmptyHistory()
     QCOMPARE(shown.site().groupCount(), 0);
     QVERIFY(!shown.document().isModified());
     QCOMPARE(shown.title(), QStringLiteral("Untitled - Bandwidth Calculator"));
-    QVERIFY(!shown.window().findChild<DeviceAddPage*>()->siteHistory()->undoStack()->canUndo());
+    QVERIFY(!shown.window().siteSession().history().undoStack()->canUndo());
     QVERIFY(shown.window().findChild<QWidget*>(QStringLiteral("WidgetDeviceListBorder"))->isVisible());
 }
 
@@ -460,7 +462,7 @@ void TestSiteWindow::storageFollowsTheSite()
     QCOMPARE(shown.site().storage().recordingHoursPerDay, 8);
     const StorageFigure longer = storageFigure(shown.site().groups(), shown.site().storage());
     QCOMPARE(shownFigure(), longer.value + QLatin1Char(' ') + longer.unit);
-    QUndoStack& history = *shown.window().findChild<DeviceAddPage*>()->siteHistory()->undoStack();
+    QUndoStack& history = *shown.window().siteSession().history().undoStack();
     QCOMPARE(history.undoText(), QStringLiteral("change the storage values"));
     history.undo();
     QCOMPARE(shown.site().storage().recordingHoursPerDay, 24);
@@ -500,9 +502,9 @@ void TestSiteWindow::siteDetailsAreOneStep()
 
     QCOMPARE(shown.site().name(), QStringLiteral("North yard"));
     QCOMPARE(shown.site().details().customer, QStringLiteral("Harbour Logistics"));
-    QCOMPARE(shown.site().details().notes.size(), SiteFile::kLongestDetail);
+    QCOMPARE(shown.site().details().notes.size(), SiteLimits::kLongestDetail);
     QCOMPARE(shown.title(), QStringLiteral("North yard* - Bandwidth Calculator"));
-    QUndoStack& history = *shown.window().findChild<DeviceAddPage*>()->siteHistory()->undoStack();
+    QUndoStack& history = *shown.window().siteSession().history().undoStack();
     QCOMPARE(history.undoText(), QStringLiteral("change the site details"));
     history.undo();
     QCOMPARE(shown.site().name(), QString());
@@ -827,7 +829,7 @@ void TestSiteWindow::fileChangedElsewhereIsAskedAbout()
     QCOMPARE(texts.constFirst(), QStringLiteral("%1 was changed by another program since it was opened.").arg(path));
     Site inTheFile;
     QString error;
-    QVERIFY(SiteFile::load(path, EncodingSettings(), inTheFile, error));
+    QVERIFY(loaded(SiteFile::load(path, EncodingSettings()), inTheFile, error));
     QCOMPARE(inTheFile.groups.size(), groupsInTheFile);
     QCOMPARE(QFile::exists(other), savedAs);
     QCOMPARE(shown.document().isModified(), answer == 3);

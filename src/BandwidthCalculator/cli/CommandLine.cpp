@@ -53,17 +53,17 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"), english("A site file (.kbsite) to open."), QStringLiteral("[file]"));
-    const QList<QPair<QCommandLineOption, CommandLine::Report>> reports = {
+    const QList<QPair<QCommandLineOption, ReportKind>> reports = {
         {QCommandLineOption(QStringLiteral("export-pdf"), english("Writes the PDF report of the site file to <out> and ends."),
                             QStringLiteral("out")),
-         CommandLine::Report::Pdf},
+         ReportKind::Pdf},
         {QCommandLineOption(QStringLiteral("export-xlsx"), english("Writes the Excel workbook of the site file to <out> and ends."),
                             QStringLiteral("out")),
-         CommandLine::Report::Workbook},
+         ReportKind::Workbook},
         {QCommandLineOption(QStringLiteral("export-png"),
                             english("Writes a picture of the window with the site file open to <out> and ends."),
                             QStringLiteral("out")),
-         CommandLine::Report::Picture}};
+         ReportKind::Picture}};
     for (const auto& report : reports)
         parser.addOption(report.first);
     const QCommandLineOption language(QStringLiteral("language"), english("The language of a report: en or zh."),

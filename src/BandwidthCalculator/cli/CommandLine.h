@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/ReportKind.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,18 +22,12 @@ struct CommandLine
         Refuse
     };
 
-    enum class Report {
-        Pdf,
-        Workbook,
-        Picture
-    };
-
     Action action = Action::Run;
     QString siteFile;
     QString text;
     // An export: which report, where to, in which language (a language
     // number; -1 for the setup file's).
-    Report report = Report::Pdf;
+    ReportKind report = ReportKind::Pdf;
     QString reportPath;
     int language = -1;
 };

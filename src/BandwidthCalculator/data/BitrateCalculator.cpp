@@ -1,5 +1,7 @@
 #include "data/BitrateCalculator.h"
 
+#include "data/Rules.h"
+
 #include <QHash>
 #include <QtMath>
 
@@ -12,8 +14,6 @@ constexpr double kReferenceFrameRate = 25.0;
 // frame dropped saves a tenth of what is left.
 constexpr double kIpcProportionalFloor = 10.0;
 constexpr double kIpcFrameFactor = 0.9;
-// Headroom for protocol overhead and bursts on a shared link.
-constexpr double kUsableShareOfLink = 0.7;
 
 // Sub streams are searched only among the lower resolutions of the tables.
 constexpr int kDvrSubStreamFirstRow = 6;
@@ -27,7 +27,13 @@ constexpr int kDvrTableKind = 2;
 } // namespace
 
 BitrateCalculator::BitrateCalculator()
+    : BitrateCalculator(std::make_shared<const DeviceConfigTables>())
+{
+}
+
+BitrateCalculator::BitrateCalculator(std::shared_ptr<const DeviceConfigTables> tables)
     : m_encoding(QStringLiteral("H.264"))
+    , m_configTables(std::move(tables))
 {
 }
 
@@ -38,9 +44,8 @@ void BitrateCalculator::setEncodingType(const QString& encoding)
 
 double BitrateCalculator::bitrate(int deviceType, const QString& resolution, double frameRate)
 {
-    m_configTables.setEncodingType(m_encoding);
     const int tableKind = deviceType == kDvr ? kDvrTableKind : kIpcTableKind;
-    return rateAtFrameRate(deviceType, m_configTables.bitrateFor(resolution, tableKind), frameRate);
+    return rateAtFrameRate(deviceType, m_configTables->bitrateFor(m_encoding, resolution, tableKind), frameRate);
 }
 
 double BitrateCalculator::rateAtFrameRate(int deviceType, double tableRate, double frameRate)
@@ -61,7 +66,7 @@ double BitrateCalculator::rateAtFrameRate(int deviceType, double tableRate, doub
 
 const DeviceConfigTables& BitrateCalculator::configTables() const
 {
-    return m_configTables;
+    return *m_configTables;
 }
 
 double BitrateCalculator::deviceBandwidth(double bitRate, int channelCount, int streamCount) const
@@ -74,9 +79,9 @@ bool BitrateCalculator::prepareSearch(const CodeParameter& parameter, int ipcSub
     if (parameter.streamCount < 1)
         return false;
 
-    space.usableBandwidth = parameter.bandWidth / parameter.streamCount * kUsableShareOfLink;
-    space.frameChoices = m_configTables.frameRateItems(parameter.videoStandard == NTSC ? NTSC : PAL);
-    space.rows = m_configTables.bitrateTable(parameter.encodingType, parameter.deviceType);
+    space.usableBandwidth = parameter.bandWidth / parameter.streamCount * LinkRules::kUsableShare;
+    space.frameChoices = m_configTables->frameRateItems(parameter.videoStandard == NTSC ? NTSC : PAL);
+    space.rows = m_configTables->bitrateTable(parameter.encodingType, parameter.deviceType);
     m_encoding = parameter.encodingType;
 
     // The rows are the very table that bitrate() reads for the settings'

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // The bit rate of one stream for a device kind, resolution, encoding and frame
 // rate; the bandwidth of a device group; and the two searches that propose a
 // resolution and frame rate for a network link.
@@ -12,7 +14,10 @@
 class BitrateCalculator
 {
 public:
+    // With tables of its own, read from the data files.
     BitrateCalculator();
+    // With tables shared with the rest of the window; they are only read.
+    explicit BitrateCalculator(std::shared_ptr<const DeviceConfigTables> tables);
 
     // The encoding whose tables the next bitrate() reads.
     void setEncodingType(const QString& encoding);
@@ -55,5 +60,5 @@ private:
     static bool fits(const SearchSpace& space, int deviceType, int row, const ShowValueItem& frameChoice);
 
     QString m_encoding;
-    DeviceConfigTables m_configTables;
+    std::shared_ptr<const DeviceConfigTables> m_configTables;
 };

@@ -316,8 +316,13 @@ void DeviceConfigTables::setEncodingType(const QString& encoding)
 
 int DeviceConfigTables::bitrateFor(const QString& resolution, int tableKind) const
 {
+    return bitrateFor(m_currentEncoding, resolution, tableKind);
+}
+
+int DeviceConfigTables::bitrateFor(const QString& encoding, const QString& resolution, int tableKind) const
+{
     const QMap<QString, BitrateTable>& tables = tableKind == 1 ? m_ipcTables : m_dvrTables;
-    const auto table = tables.constFind(m_currentEncoding);
+    const auto table = tables.constFind(encoding);
     if (table == tables.constEnd())
         return 0;
     const ResolutionBitrate* row = findFirst(*table, [&resolution](const ResolutionBitrate& r) { return r.resolution == resolution; });

@@ -39,6 +39,9 @@ public:
     // kbps at 25 frames per second of the current encoding's row for the
     // resolution; 0 without such a table or row.
     int bitrateFor(const QString& resolution, int tableKind) const;
+    // The same for the encoding given, whatever the current one is: tables
+    // shared by several readers are read without being changed.
+    int bitrateFor(const QString& encoding, const QString& resolution, int tableKind) const;
     BitrateTable bitrateTable(const QString& encoding, int deviceType) const;
     // Appends the resolutions of the "H.264" table of that kind.
     void resolutionNames(QStringList& names, int tableKind) const;

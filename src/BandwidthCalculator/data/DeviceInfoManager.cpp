@@ -1,12 +1,18 @@
 #include "data/DeviceInfoManager.h"
 
 DeviceInfoManager::DeviceInfoManager(QObject* parent)
+    : DeviceInfoManager(std::make_shared<const DeviceConfigTables>(), parent)
+{
+}
+
+DeviceInfoManager::DeviceInfoManager(std::shared_ptr<const DeviceConfigTables> tables, QObject* parent)
     : QObject(parent)
+    , m_configTables(std::move(tables))
     , m_resolutionNames(2)
 {
-    m_configTables.resolutionNames(m_resolutionNames[0], 1);
-    m_configTables.resolutionNames(m_resolutionNames[1], 2);
-    m_configTables.readSceneNames(m_sceneNames);
+    m_configTables->resolutionNames(m_resolutionNames[0], 1);
+    m_configTables->resolutionNames(m_resolutionNames[1], 2);
+    m_configTables->readSceneNames(m_sceneNames);
 }
 
 QStringList DeviceInfoManager::resolutionNames(int tableKind) const
@@ -28,40 +34,31 @@ QString DeviceInfoManager::sceneName(int scenceType) const
 
 QString DeviceInfoManager::scenePicturePath(const QString& scene, const QString& encoding, const QString& resolution) const
 {
-    return m_configTables.scenePicturePath(scene, encoding, resolution);
+    return m_configTables->scenePicturePath(scene, encoding, resolution);
 }
 
 int DeviceInfoManager::sceneBitrate(const QString& scene, const QString& encoding, const QString& resolution) const
 {
-    return m_configTables.sceneBitrate(scene, encoding, resolution);
+    return m_configTables->sceneBitrate(scene, encoding, resolution);
 }
 
 QStringList DeviceInfoManager::frameRateTexts(VideoStandard standard) const
 {
-    return m_configTables.frameRateTexts(standard);
+    return m_configTables->frameRateTexts(standard);
 }
 
 int DeviceInfoManager::allocateGroupNumber()
 {
-    int number = m_nextGroupNumber;
-    while (m_usedGroupNumbers.contains(number))
-        ++number;
-    m_usedGroupNumbers.append(number);
-    m_nextGroupNumber = number + 1;
+    const int number = lowestFreeGroupNumber(m_usedGroupNumbers);
+    m_usedGroupNumbers.insert(number);
     return number;
 }
 
-// Pulling the next number back to a freed one keeps the numbers of a site
-// compact: the next group fills the gap before new numbers are opened.
 int DeviceInfoManager::releaseGroupNumber(int channelGroupNumber)
 {
-    if (channelGroupNumber == 0) {
+    if (channelGroupNumber == 0)
         m_usedGroupNumbers.clear();
-        m_nextGroupNumber = 1;
-        return channelGroupNumber;
-    }
-    m_usedGroupNumbers.removeOne(channelGroupNumber);
-    if (channelGroupNumber <= m_nextGroupNumber)
-        m_nextGroupNumber = channelGroupNumber;
+    else
+        m_usedGroupNumbers.remove(channelGroupNumber);
     return channelGroupNumber;
 }

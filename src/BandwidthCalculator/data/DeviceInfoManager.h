@@ -2,20 +2,26 @@
 
 #include "data/DeviceConfigTables.h"
 
-#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 // The device editor's view of the configuration tables: the resolution lists
 // and scene names it offers, prepared once, and the channel-group numbers it
-// hands out to new groups and takes back from deleted ones.
+// hands out to new groups and takes back from deleted ones (an editor without
+// a site numbers its groups itself).
 class DeviceInfoManager : public QObject
 {
     Q_OBJECT
 
 public:
+    // With tables of its own, read from the data files.
     explicit DeviceInfoManager(QObject* parent = nullptr);
+    // With tables shared with the rest of the window.
+    explicit DeviceInfoManager(std::shared_ptr<const DeviceConfigTables> tables, QObject* parent = nullptr);
 
     // Table kind 1 IPC, 2 DVR; any other kind has no list.
     QStringList resolutionNames(int tableKind) const;
@@ -32,9 +38,8 @@ public:
     int releaseGroupNumber(int channelGroupNumber);
 
 private:
-    DeviceConfigTables m_configTables;
+    std::shared_ptr<const DeviceConfigTables> m_configTables;
     QVector<QStringList> m_resolutionNames;
     QStringList m_sceneNames;
-    int m_nextGroupNumber = 1;
-    QList<int> m_usedGroupNumbers;
+    QSet<int> m_usedGroupNumbers;
 };

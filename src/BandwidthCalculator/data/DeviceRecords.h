@@ -1,21 +1,42 @@
 #pragma once
 
 #include <QMetaType>
+#include <QSet>
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 // The value records that travel between the editor, the device list, the
 // calculations and the result pages. All are plain copyable aggregates; the
 // enumerations travel as ints wherever a record stores them.
 
+// The kind of a group's devices. The values are the device type of the
+// bit-rate formula and the tables (0 IPC, 1 DVR).
+enum class DeviceKind {
+    Ipc = 0,
+    Dvr = 1
+};
+
+// "IPC" or "DVR": the word files and reports write, in every language.
+QString deviceKindWord(DeviceKind kind);
+std::optional<DeviceKind> deviceKindFromWord(const QString& word);
+
+// Where a group's rate comes from: the bit-rate tables at a frame rate, or
+// the rate the scene table recommends for a scene.
+enum class RateMode {
+    Fixed,
+    Scene
+};
+
 // One device group as the editor adds it and a card shows it.
 struct StructDeviceItem
 {
-    // The translated "IPC" or "DVR" as shown in the editor's device-type choice.
-    QString deviceType;
+    DeviceKind deviceType = DeviceKind::Ipc;
+    RateMode rateMode = RateMode::Fixed;
     // The user's channel name followed by "(group number)".
     QString channelName;
-    // Non-empty marks a scene-recommended rate, empty a fixed rate.
+    // The scene of a scene-rated group; empty for a fixed rate.
     QString scenceName;
     QString encodingType;
     int streamCount = 0;
@@ -28,6 +49,10 @@ struct StructDeviceItem
     double bitRate = 0.0001;
     int channelGroupNumber = 0;
 };
+
+// The smallest positive group number that is not used: a freed number is
+// taken again before a new one is opened.
+int lowestFreeGroupNumber(const QSet<int>& used);
 
 // The net-parameter settings that the settings page emits and the search reads.
 struct CodeParameter

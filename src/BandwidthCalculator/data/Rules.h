@@ -2,6 +2,10 @@
 
 #include <QtGlobal>
 
+// The rules every part of the program counts by, defined once: what a site
+// can hold, and how a link is counted. The editor, the site files, the
+// totals, the search and the workbook's formulas all take them from here.
+
 // What a site can hold. The editor, the site files and every import check the
 // same bounds, so a site the program writes always opens again.
 namespace SiteLimits {
@@ -19,3 +23,16 @@ constexpr int kLongestRetentionDays = 3650;
 constexpr int kHoursPerDay = 24;
 
 } // namespace SiteLimits
+
+// How the program counts a link's bandwidth.
+namespace LinkRules {
+
+// Link speeds given in Mbps count 1024 kbps each, and a Gbps 1024 Mbps.
+constexpr double kKbpsPerMbps = 1024.0;
+constexpr double kKbpsPerGbps = kKbpsPerMbps * 1024.0;
+// Streams may fill only 7 tenths of a link: headroom for protocol overhead and
+// bursts. A site's required link is its streams' kbps x 10 / 7.
+constexpr int kUsableTenths = 7;
+constexpr double kUsableShare = kUsableTenths / 10.0;
+
+} // namespace LinkRules

@@ -2,6 +2,7 @@
 
 #include "data/BitrateCalculator.h"
 #include "data/DeviceConfigTables.h"
+#include "data/Rules.h"
 
 namespace {
 constexpr double kBitsPerByte = 8.0;
@@ -9,7 +10,6 @@ constexpr double kBitsPerKilobit = 1000.0;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kBytesPerGigabyte = 1e9;
 constexpr double kBytesPerTerabyte = 1e12;
-constexpr double kKbpsPerMbps = 1024.0;
 } // namespace
 
 StorageFigure storageFigure(const QVector<StructDeviceItem>& groups, const StorageSettings& storage)
@@ -29,9 +29,9 @@ CodeParameter codeParameterFor(const EncodingSettings& settings, const DeviceCon
 {
     CodeParameter parameter;
     parameter.bandWidth = (settings.customMbps ? *settings.customMbps : tables.bandwidthValue(settings.link, settings.bandwidth))
-        * kKbpsPerMbps;
+        * LinkRules::kKbpsPerMbps;
     parameter.streamCount = settings.streamCount;
-    parameter.deviceType = settings.deviceType == QLatin1String("IPC") ? 0 : 1;
+    parameter.deviceType = static_cast<int>(settings.deviceType);
     parameter.videoStandard = settings.videoStandard;
     parameter.encodingType = settings.encoding;
     parameter.streamType = settings.streamType == 0 ? 0 : 1;

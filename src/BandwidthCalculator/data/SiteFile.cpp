@@ -73,8 +73,9 @@ public:
         const std::optional<int> number = wholeNumber(m_object.value(QStringLiteral("number")));
         if (!number || *number < 1)
             return fail(problem, SiteFile::tr("the number must be a whole number of 1 or more."));
-        const QString deviceType = m_object.value(QStringLiteral("deviceType")).toString();
-        if (deviceType != QLatin1String("IPC") && deviceType != QLatin1String("DVR"))
+        const std::optional<DeviceKind> deviceType =
+            deviceKindFromWord(m_object.value(QStringLiteral("deviceType")).toString());
+        if (!deviceType)
             return fail(problem, SiteFile::tr("the device type must be IPC or DVR."));
         const std::optional<int> channels = count(QStringLiteral("channels"));
         if (!channels)
@@ -107,7 +108,8 @@ public:
 
         for (QString* text : {&name, &read.resolution, &read.encodingType, &read.scenceName, &read.frameRate})
             mended = replaceControlCharacters(*text) || mended;
-        read.deviceType = deviceType;
+        read.deviceType = *deviceType;
+        read.rateMode = rateMode == QLatin1String("scene") ? RateMode::Scene : RateMode::Fixed;
         read.channelGroupNumber = *number;
         read.channelName = groupChannelName(name, *number);
         read.channelCount = *channels;
@@ -229,9 +231,8 @@ EncodingSettings readEncodingSettings(const QJsonValue& value, const EncodingSet
 {
     EncodingSettings settings = current;
     const QJsonObject object = value.toObject();
-    const QString deviceType = object.value(QStringLiteral("deviceType")).toString();
-    if (deviceType == QLatin1String("IPC") || deviceType == QLatin1String("DVR"))
-        settings.deviceType = deviceType;
+    if (const std::optional<DeviceKind> kind = deviceKindFromWord(object.value(QStringLiteral("deviceType")).toString()))
+        settings.deviceType = *kind;
     readChoice(object.value(QStringLiteral("link")), settings.link);
     readChoice(object.value(QStringLiteral("bandwidth")), settings.bandwidth);
     const QJsonValue custom = object.value(QStringLiteral("customMbps"));
@@ -276,13 +277,13 @@ QJsonObject groupObject(const StructDeviceItem& group)
 {
     QJsonObject object{{QStringLiteral("number"), group.channelGroupNumber},
                        {QStringLiteral("name"), groupUserName(group)},
-                       {QStringLiteral("deviceType"), group.deviceType},
+                       {QStringLiteral("deviceType"), deviceKindWord(group.deviceType)},
                        {QStringLiteral("channels"), group.channelCount},
                        {QStringLiteral("streams"), group.streamCount},
                        {QStringLiteral("resolution"), group.resolution},
                        {QStringLiteral("encoding"), group.encodingType},
                        {QStringLiteral("bitrateKbps"), group.bitRate}};
-    if (group.scenceName.isEmpty()) {
+    if (group.rateMode == RateMode::Fixed) {
         object.insert(QStringLiteral("rateMode"), QStringLiteral("fixed"));
         object.insert(QStringLiteral("frameRate"), group.frameRate);
     } else {
@@ -294,7 +295,7 @@ QJsonObject groupObject(const StructDeviceItem& group)
 
 QJsonObject encodingObject(const EncodingSettings& settings)
 {
-    return {{QStringLiteral("deviceType"), settings.deviceType},
+    return {{QStringLiteral("deviceType"), deviceKindWord(settings.deviceType)},
             {QStringLiteral("link"), settings.link},
             {QStringLiteral("bandwidth"), settings.bandwidth},
             {QStringLiteral("customMbps"), settings.customMbps ? QJsonValue(*settings.customMbps) : QJsonValue()},
@@ -311,68 +312,68 @@ QString SiteFile::suffix()
     return QStringLiteral("kbsite");
 }
 
-bool SiteFile::read(const QByteArray& bytes, const EncodingSettings& current, Site& site, QString& error,
-                    Reading* reading)
+SiteFile::Reading SiteFile::read(const QByteArray& bytes, const EncodingSettings& current)
 {
+    Reading reading;
+    QString& error = reading.error;
     if (bytes.trimmed().isEmpty()) {
         error = SiteFile::tr("The file is empty.");
-        return false;
+        return reading;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         error = SiteFile::tr("The file is not a site file: %1 at character %2.").arg(parseError.errorString()).arg(parseError.offset);
-        return false;
+        return reading;
     }
     if (!document.isObject()) {
         error = SiteFile::tr("The file is not a site file: it holds no JSON object.");
-        return false;
+        return reading;
     }
     const QJsonObject root = document.object();
     if (!readHeader(root, error))
-        return false;
+        return reading;
 
     Site read;
     const QJsonValue name = root.value(QStringLiteral("name"));
     if (!name.isUndefined() && !name.isNull() && (!name.isString() || name.toString().size() > kLongestDetail)) {
         error = SiteFile::tr("The site name must be a text of at most 2000 characters.");
-        return false;
+        return reading;
     }
     read.name = name.toString();
     const QString standard = root.value(QStringLiteral("videoStandard")).toString(QStringLiteral("PAL"));
     if (standard != QLatin1String("PAL") && standard != QLatin1String("NTSC")) {
         error = SiteFile::tr("The video standard must be PAL or NTSC.");
-        return false;
+        return reading;
     }
     read.videoStandard = standard == QLatin1String("PAL") ? PAL : NTSC;
     QString notice;
     if (!readGroups(root.value(QStringLiteral("groups")), read.groups, error, notice)
         || !readDetails(root.value(QStringLiteral("details")), read.details, error)
         || !readStorage(root, read.storage, error))
-        return false;
+        return reading;
     read.encoding = readEncodingSettings(root.value(QStringLiteral("encodingSettings")), current);
-    site = read;
-    if (reading)
-        reading->notice = notice;
-    return true;
+    reading.site = read;
+    reading.notice = notice;
+    return reading;
 }
 
-bool SiteFile::load(const QString& path, const EncodingSettings& current, Site& site, QString& error, Reading* reading)
+SiteFile::Reading SiteFile::load(const QString& path, const EncodingSettings& current)
 {
     const ShareTools::FileContents file = ShareTools::readRegularFile(path, kLargestFileBytes);
+    Reading reading;
     if (file.status == ShareTools::FileContents::Status::TooLarge) {
-        error = SiteFile::tr("The file is larger than %1 MB; no site file is that large.").arg(kLargestFileBytes / 1000000);
-        return false;
+        reading.error =
+            SiteFile::tr("The file is larger than %1 MB; no site file is that large.").arg(kLargestFileBytes / 1000000);
+        return reading;
     }
     if (!file.isRead()) {
-        error = SiteFile::tr("The file cannot be read: %1.").arg(file.reason);
-        return false;
+        reading.error = SiteFile::tr("The file cannot be read: %1.").arg(file.reason);
+        return reading;
     }
-    if (!read(file.bytes, current, site, error, reading))
-        return false;
-    if (reading)
-        reading->stamp = file.stamp;
-    return true;
+    reading = read(file.bytes, current);
+    reading.stamp = file.stamp;
+    return reading;
 }
 
 QByteArray SiteFile::write(const Site& site)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Pantile/core/FileAccess.h"
-#include "data/SiteLimits.h"
+#include "data/Rules.h"
 #include "data/SiteModel.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+
+#include <optional>
 
 // A site plan on disk: UTF-8 JSON with the extension .kbsite, keys in a stable
 // order and indented, so that two versions of a site compare well as text.
@@ -30,24 +32,27 @@ public:
     static constexpr qint64 kLargestRestBytes = 128 * 1024;
     static constexpr qint64 kLargestFileBytes = SiteLimits::kMostGroups * kLargestGroupBytes + kLargestRestBytes;
 
-    // What a read found besides the site.
+    // What a read gives: the site, or the message that says why the file
+    // was refused.
     struct Reading
     {
+        std::optional<Site> site;
+        QString error;
         // Something the reader mended, to tell the user once.
         QString notice;
         // The file as it was read.
         ShareTools::FileStamp stamp;
+
+        bool isRead() const { return site.has_value(); }
     };
 
     static QString suffix();
 
     // The encoding settings a file does not give, or gives in a form that is
     // no choice, are taken from the current ones.
-    static bool read(const QByteArray& bytes, const EncodingSettings& current, Site& site, QString& error,
-                     Reading* reading = nullptr);
+    static Reading read(const QByteArray& bytes, const EncodingSettings& current);
     // Reads only a regular file, without waiting on what is not one.
-    static bool load(const QString& path, const EncodingSettings& current, Site& site, QString& error,
-                     Reading* reading = nullptr);
+    static Reading load(const QString& path, const EncodingSettings& current);
 
     static QByteArray write(const Site& site);
     // Replaces the file only once the whole new content is on disk; a failed

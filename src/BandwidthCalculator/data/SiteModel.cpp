@@ -6,20 +6,8 @@
 #include <QSet>
 
 #include <cmath>
-#include <optional>
 
 namespace {
-
-// The calculator's device type for a group's kind text; groups of any other
-// kind text are never re-rated.
-std::optional<int> calculatorDeviceType(const QString& deviceType)
-{
-    if (deviceType == QLatin1String("IPC"))
-        return 0;
-    if (deviceType == QLatin1String("DVR"))
-        return 1;
-    return std::nullopt;
-}
 
 QHash<QString, QString> frameRatesAfterSwitch(VideoStandard standard)
 {
@@ -30,17 +18,13 @@ QHash<QString, QString> frameRatesAfterSwitch(VideoStandard standard)
     return {};
 }
 
-// False when the group is left as it is.
-bool rerate(StructDeviceItem& group, const QString& newFrameRate, BitrateCalculator& calculator)
+void rerate(StructDeviceItem& group, const QString& newFrameRate, BitrateCalculator& calculator)
 {
-    const std::optional<int> deviceType = calculatorDeviceType(group.deviceType);
-    if (!deviceType)
-        return false;
-    const double tableRateBefore = calculator.bitrate(*deviceType, group.resolution, group.frameRate.toDouble());
+    const int deviceType = static_cast<int>(group.deviceType);
+    const double tableRateBefore = calculator.bitrate(deviceType, group.resolution, group.frameRate.toDouble());
     if (std::trunc(tableRateBefore) == std::trunc(group.bitRate))
-        group.bitRate = calculator.bitrate(*deviceType, group.resolution, newFrameRate.toDouble());
+        group.bitRate = calculator.bitrate(deviceType, group.resolution, newFrameRate.toDouble());
     group.frameRate = newFrameRate;
-    return true;
 }
 
 } // namespace
@@ -60,8 +44,8 @@ bool operator!=(const EncodingSettings& left, const EncodingSettings& right)
 
 bool operator==(const StructDeviceItem& left, const StructDeviceItem& right)
 {
-    return left.deviceType == right.deviceType && left.channelName == right.channelName
-        && left.scenceName == right.scenceName && left.encodingType == right.encodingType
+    return left.deviceType == right.deviceType && left.rateMode == right.rateMode
+        && left.channelName == right.channelName && left.scenceName == right.scenceName && left.encodingType == right.encodingType
         && left.streamCount == right.streamCount && left.channelCount == right.channelCount
         && left.resolution == right.resolution && left.frameRate == right.frameRate
         && left.bitRate == right.bitRate && left.channelGroupNumber == right.channelGroupNumber;
@@ -188,10 +172,7 @@ int SiteModel::nextGroupNumber() const
     used.reserve(m_site.groups.size());
     for (const StructDeviceItem& group : m_site.groups)
         used.insert(group.channelGroupNumber);
-    int number = 1;
-    while (used.contains(number))
-        ++number;
-    return number;
+    return lowestFreeGroupNumber(used);
 }
 
 void SiteModel::addGroup(const StructDeviceItem& group)
@@ -244,10 +225,12 @@ void SiteModel::switchVideoStandard(VideoStandard standard, BitrateCalculator& c
     QVector<int> rerated;
     for (int index = 0; index < m_site.groups.size(); ++index) {
         StructDeviceItem& group = m_site.groups[index];
-        calculator.setEncodingType(group.encodingType);
         const auto newFrameRate = newFrameRates.constFind(group.frameRate);
-        if (newFrameRate != newFrameRates.constEnd() && rerate(group, *newFrameRate, calculator))
-            rerated.append(index);
+        if (group.rateMode != RateMode::Fixed || newFrameRate == newFrameRates.constEnd())
+            continue;
+        calculator.setEncodingType(group.encodingType);
+        rerate(group, *newFrameRate, calculator);
+        rerated.append(index);
     }
     if (m_site.videoStandard != standard) {
         m_site.videoStandard = standard;
@@ -310,9 +293,14 @@ void SiteModel::resetSite(const Site& site)
 
 void SiteModel::resetSite(const Site& site, const Site& baseline)
 {
+    m_baseline = baseline;
+    setSite(site);
+}
+
+void SiteModel::setSite(const Site& site)
+{
     const Site before = m_site;
     m_site = site;
-    m_baseline = baseline;
     emit groupsReset();
     if (before.videoStandard != site.videoStandard)
         emit videoStandardChanged(m_site.videoStandard);

@@ -16,8 +16,7 @@ class BitrateCalculator;
 // back wherever the current lists still hold them.
 struct EncodingSettings
 {
-    // "IPC" or "DVR".
-    QString deviceType = QStringLiteral("IPC");
+    DeviceKind deviceType = DeviceKind::Ipc;
     QString link;
     // The text of the bandwidth choice of the link.
     QString bandwidth;
@@ -134,6 +133,8 @@ public:
     // Replaces the whole site but compares it with another baseline: a restored
     // copy of unsaved work is modified against the file it came from.
     void resetSite(const Site& site, const Site& baseline);
+    // Replaces the whole site as a change of it: the baseline stays.
+    void setSite(const Site& site);
     bool isModified() const;
     // The site as it is now is what was saved.
     void markSaved();

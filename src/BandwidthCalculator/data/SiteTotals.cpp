@@ -1,15 +1,15 @@
 #include "data/SiteTotals.h"
 
+#include "data/Rules.h"
+
 #include <cmath>
 
 namespace {
 
-constexpr double kKbpsPerMbps = 1024.0;
-constexpr double kKbpsPerGbps = 1024.0 * 1024.0;
+using LinkRules::kKbpsPerGbps;
+using LinkRules::kKbpsPerMbps;
+
 constexpr double kLargestShownGbps = 999.9;
-// A site may fill only this share of its link.
-constexpr double kUsableShareNumerator = 7.0;
-constexpr double kUsableShareDenominator = 10.0;
 
 // Rounded up to the next tenth, so a site never reads smaller than it is. The
 // figure is worked out in single precision.
@@ -32,12 +32,12 @@ SiteTotals siteTotals(const QVector<StructDeviceItem>& groups)
     for (const StructDeviceItem& group : groups) {
         totals.groupsKbps += groupBandwidth(group);
         totals.channels += group.channelCount;
-        if (group.deviceType == QLatin1String("IPC"))
+        if (group.deviceType == DeviceKind::Ipc)
             totals.ipcChannels += group.channelCount;
-        else if (group.deviceType == QLatin1String("DVR"))
+        else
             totals.dvrChannels += group.channelCount;
     }
-    totals.requiredKbps = std::ceil(totals.groupsKbps * kUsableShareDenominator / kUsableShareNumerator);
+    totals.requiredKbps = std::ceil(totals.groupsKbps * 10 / LinkRules::kUsableTenths);
     return totals;
 }
 

@@ -14,7 +14,8 @@ struct SiteTotals
     int dvrChannels = 0;
     // The groups' bandwidth added up, kbps.
     double groupsKbps = 0.0;
-    // The link the site needs: the groups may fill only 70 % of it. Whole kbps.
+    // The link the site needs: the groups may fill only 7 tenths of it (the
+    // link rule). Whole kbps.
     double requiredKbps = 0.0;
 };
 
@@ -35,8 +36,6 @@ struct BandwidthFigure
 // kbps of a whole group: rate x channels x streams.
 double groupBandwidth(const StructDeviceItem& group);
 
-// Groups of a kind text other than exactly "IPC" or "DVR" count among the
-// channels but neither as IPC nor as DVR.
 SiteTotals siteTotals(const QVector<StructDeviceItem>& groups);
 
 BandwidthFigure bandwidthFigure(double requiredKbps);

@@ -122,7 +122,7 @@ std::array<QString, kGroupColumnCount> GroupTable::cellsOf(const StructDeviceIte
 {
     return {QString::number(group.channelGroupNumber),
             groupUserName(group),
-            group.deviceType,
+            deviceKindWord(group.deviceType),
             ReportTexts::count(group.channelCount),
             ReportTexts::count(group.streamCount),
             ReportTexts::rateMode(group),

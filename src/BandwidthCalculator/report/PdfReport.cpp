@@ -84,32 +84,24 @@ QString cannotWrite(const QString& reason)
 
 } // namespace
 
-bool writePdfReport(const SiteReport& report, QIODevice& device, const ReportProgress& progress, QString& error)
+ReportOutcome writePdfReport(const SiteReport& report, QIODevice& device, const ReportProgress& progress)
 {
-    error.clear();
     // The report is made in memory first: a cancelled one reaches the device
     // not at all, and a long one does not hold the device half written.
     QByteArray pdf;
     switch (render(report, progress, pdf)) {
     case Rendering::Cancelled:
-        return false;
+        return ReportOutcome::cancelled();
     case Rendering::Failed:
-        error = cannotWrite(QCoreApplication::translate("SiteReport", "the PDF could not be made."));
-        return false;
+        return ReportOutcome::failed(cannotWrite(QCoreApplication::translate("SiteReport", "the PDF could not be made.")));
     case Rendering::Done:
         break;
     }
-    if (!device.isOpen() && !device.open(QIODevice::WriteOnly)) {
-        error = cannotWrite(device.errorString());
-        return false;
-    }
-    if (!device.isWritable()) {
-        error = cannotWrite(QCoreApplication::translate("SiteReport", "it is open for reading only."));
-        return false;
-    }
-    if (device.write(pdf) != pdf.size()) {
-        error = cannotWrite(device.errorString());
-        return false;
-    }
-    return true;
+    if (!device.isOpen() && !device.open(QIODevice::WriteOnly))
+        return ReportOutcome::failed(cannotWrite(device.errorString()));
+    if (!device.isWritable())
+        return ReportOutcome::failed(cannotWrite(QCoreApplication::translate("SiteReport", "it is open for reading only.")));
+    if (device.write(pdf) != pdf.size())
+        return ReportOutcome::failed(cannotWrite(device.errorString()));
+    return ReportOutcome::written();
 }

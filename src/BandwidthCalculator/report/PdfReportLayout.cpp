@@ -192,7 +192,7 @@ void PdfReportLayout::addEncoding()
 {
     const EncodingSettings& settings = m_report.site.encoding;
     addHeading(tr("Encoding proposal"));
-    addFacts({{ReportTexts::deviceType(), settings.deviceType},
+    addFacts({{ReportTexts::deviceType(), deviceKindWord(settings.deviceType)},
               {ReportTexts::link(), settings.customMbps ? QString(QChar(0x2013)) : settings.link},
               {ReportTexts::linkBandwidth(), ReportTexts::linkBandwidthOf(settings)},
               {ReportTexts::videoStandard(), ReportTexts::videoStandardName(settings.videoStandard)},

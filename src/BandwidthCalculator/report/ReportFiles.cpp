@@ -5,8 +5,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QImage>
-#include <QWidget>
 
 namespace {
 QString couldNotWrite(const QString& path, const QString& reason)
@@ -15,40 +13,47 @@ QString couldNotWrite(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-bool replaceWith(const QString& path, const QByteArray& bytes, QString& error)
+ReportOutcome replaceWith(const QString& path, const QByteArray& bytes)
 {
     QString reason;
     if (ShareTools::replaceFile(path, bytes, reason))
-        return true;
-    error = couldNotWrite(path, reason);
-    return false;
+        return ReportOutcome::written();
+    return ReportOutcome::failed(couldNotWrite(path, reason));
 }
 } // namespace
 
 namespace ReportFiles {
 
-bool writePdf(const SiteReport& report, const QString& path, const ReportProgress& progress, QString& error)
+ReportOutcome write(ReportKind kind, const SiteReport& report, const QString& path, const ReportProgress& progress,
+                    const WindowPicture& picture)
+{
+    switch (kind) {
+    case ReportKind::Picture:
+        return writePicture(picture(), path);
+    case ReportKind::Pdf:
+        return writePdf(report, path, progress);
+    case ReportKind::Workbook:
+        break;
+    }
+    return writeWorkbook(report, path, progress);
+}
+
+ReportOutcome writePdf(const SiteReport& report, const QString& path, const ReportProgress& progress)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    return writePdfReport(report, pdf, progress, error) && replaceWith(path, pdf.data(), error);
+    const ReportOutcome made = writePdfReport(report, pdf, progress);
+    return made.isWritten() ? replaceWith(path, pdf.data()) : made;
 }
 
-bool writeWorkbook(const SiteReport& report, const QString& path, const ReportProgress& progress, QString& error)
+ReportOutcome writePicture(const QImage& picture, const QString& path)
 {
-    return ::writeWorkbook(report, path, progress, error);
-}
-
-bool writePicture(QWidget* widget, const QString& path, QString& error)
-{
-    const QImage picture = widget->grab().toImage();
     QBuffer png;
     png.open(QIODevice::WriteOnly);
-    if (!picture.save(&png, "PNG")) {
-        error = couldNotWrite(path, QCoreApplication::translate("ReportFiles", "the picture could not be made."));
-        return false;
-    }
-    return replaceWith(path, png.data(), error);
+    if (!picture.save(&png, "PNG"))
+        return ReportOutcome::failed(
+            couldNotWrite(path, QCoreApplication::translate("ReportFiles", "the picture could not be made.")));
+    return replaceWith(path, png.data());
 }
 
 } // namespace ReportFiles

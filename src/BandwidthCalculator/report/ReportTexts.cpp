@@ -65,7 +65,7 @@ bool ReportTexts::isNumberColumn(GroupColumn column)
 
 QString ReportTexts::rateMode(const StructDeviceItem& group)
 {
-    return group.scenceName.isEmpty() ? tr("Fixed") : group.scenceName;
+    return group.rateMode == RateMode::Fixed ? tr("Fixed") : group.scenceName;
 }
 
 QString ReportTexts::bitRate(double kbps)

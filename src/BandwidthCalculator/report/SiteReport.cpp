@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-SiteReport makeSiteReport(const Site& site, const QString& siteName)
+SiteReport makeSiteReport(const Site& site, const QString& siteName, BitrateCalculator& calculator)
 {
     SiteReport report;
     report.siteName = siteName;
@@ -12,7 +12,6 @@ SiteReport makeSiteReport(const Site& site, const QString& siteName)
     report.totals = siteTotals(site.groups);
     report.bandwidth = bandwidthFigure(report.totals.requiredKbps);
     report.storage = storageFigure(site.groups, site.storage);
-    BitrateCalculator calculator;
     report.proposals = proposeEncodings(calculator, codeParameterFor(site.encoding, calculator.configTables()));
     report.date = QDateTime::currentDateTime();
     report.programName = QCoreApplication::translate("BandwidthCalculator", "Bandwidth Calculator");

@@ -3,12 +3,14 @@
 #include "data/SiteEstimates.h"
 #include "data/SiteModel.h"
 #include "data/SiteTotals.h"
+#include "report/ReportKind.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
 
+class BitrateCalculator;
 class QIODevice;
 
 // Everything a report hands a customer about a site, worked out once from the
@@ -27,7 +29,8 @@ struct SiteReport
     QString programVersion;
 };
 
-SiteReport makeSiteReport(const Site& site, const QString& siteName);
+// The proposals are the calculator's, as the window's encoding section shows them.
+SiteReport makeSiteReport(const Site& site, const QString& siteName, BitrateCalculator& calculator);
 
 // The unit names a report spells: "Kbps", "Mbps", "Gbps".
 QString reportUnitName(BandwidthUnit unit);
@@ -35,10 +38,9 @@ QString reportUnitName(BandwidthUnit unit);
 // Told of the progress of a long report: steps done out of all; false cancels.
 using ReportProgress = std::function<bool(int done, int total)>;
 
-// An A4 PDF report onto the device (a QSaveFile that the caller commits).
-// false when it was cancelled (error empty) or failed (error says why).
-bool writePdfReport(const SiteReport& report, QIODevice& device, const ReportProgress& progress, QString& error);
+// An A4 PDF report onto the device.
+ReportOutcome writePdfReport(const SiteReport& report, QIODevice& device, const ReportProgress& progress);
 
 // An Excel workbook at the path, written to a file beside it and renamed into
-// place: a cancelled or failed workbook leaves nothing. false as above.
-bool writeWorkbook(const SiteReport& report, const QString& path, const ReportProgress& progress, QString& error);
+// place: a cancelled or failed workbook leaves nothing.
+ReportOutcome writeWorkbook(const SiteReport& report, const QString& path, const ReportProgress& progress);

@@ -1,5 +1,6 @@
 #include "report/SiteWorkbook.h"
 
+#include "data/Rules.h"
 #include "data/SiteModel.h"
 #include "data/SiteTotals.h"
 #include "report/ReportTexts.h"
@@ -100,39 +101,36 @@ SiteWorkbook::~SiteWorkbook()
         lxw_workbook_free(m_workbook);
 }
 
-SiteWorkbook::Result SiteWorkbook::write(const QString& path, const ReportProgress& progress, QString& error)
+ReportOutcome SiteWorkbook::write(const QString& path, const ReportProgress& progress)
 {
     lxw_workbook_options options {};
     m_workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     if (!m_workbook) {
-        error = tr("the workbook could not be made.");
-        return Result::Failed;
+        return ReportOutcome::failed(tr("the workbook could not be made."));
     }
     addFormats();
     m_site = workbook_add_worksheet(m_workbook, cellText(ReportTexts::siteName()).constData());
     m_details = workbook_add_worksheet(m_workbook, cellText(tr("Details")).constData());
     if (!m_site || !m_details) {
-        error = tr("the workbook could not be made.");
-        return Result::Failed;
+        return ReportOutcome::failed(tr("the workbook could not be made."));
     }
 
     const int groups = m_report.site.groups.size();
     const int steps = groups + 1;
     auto goOn = [&progress, steps](int done) { return !progress || progress(done, steps); };
     if (!goOn(0))
-        return Result::Cancelled;
+        return ReportOutcome::cancelled();
     writeGroupHead();
     for (int index = 0; index < groups; ++index) {
         writeGroup(index);
         if (!goOn(index + 1))
-            return Result::Cancelled;
+            return ReportOutcome::cancelled();
     }
     writeTotals();
     sizeGroupColumns();
     writeDetails();
     if (m_firstError != LXW_NO_ERROR) {
-        error = QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(m_firstError)));
-        return Result::Failed;
+        return ReportOutcome::failed(QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(m_firstError))));
     }
 
     const QByteArray title = cellText(m_report.siteName);
@@ -142,12 +140,11 @@ SiteWorkbook::Result SiteWorkbook::write(const QString& path, const ReportProgre
     const lxw_error closed = workbook_close(m_workbook);
     m_workbook = nullptr;
     if (closed != LXW_NO_ERROR) {
-        error = QString::fromUtf8(lxw_strerror(closed));
-        return Result::Failed;
+        return ReportOutcome::failed(QString::fromUtf8(lxw_strerror(closed)));
     }
     if (!goOn(steps))
-        return Result::Cancelled;
-    return Result::Written;
+        return ReportOutcome::cancelled();
+    return ReportOutcome::written();
 }
 
 void SiteWorkbook::addFormats()
@@ -223,7 +220,7 @@ void SiteWorkbook::writeGroup(int index)
     const int row = index + 1;
     writeNumber(m_site, row, kNumberColumn, group.channelGroupNumber, nullptr);
     writeText(m_site, row, kNameColumn, groupUserName(group), nullptr);
-    writeText(m_site, row, kDeviceTypeColumn, group.deviceType, nullptr);
+    writeText(m_site, row, kDeviceTypeColumn, deviceKindWord(group.deviceType), nullptr);
     writeNumber(m_site, row, kChannelsColumn, group.channelCount, nullptr);
     writeNumber(m_site, row, kStreamsColumn, group.streamCount, nullptr);
     writeText(m_site, row, kRateModeColumn, ReportTexts::rateMode(group), nullptr);
@@ -276,7 +273,7 @@ void SiteWorkbook::writeTotals()
          QStringLiteral("=SUM(%1)").arg(groupRange(columnLetter(kBandwidthColumn))), totals.groupsKbps,
          kbpsFormat(totals.groupsKbps)},
         {kRequiredRow, tr("%1 (kbps)").arg(ReportTexts::requiredBandwidth()),
-         QStringLiteral("=ROUNDUP(%1*10/7,0)").arg(valueCell(kGroupsKbpsRow)), totals.requiredKbps, m_formats.kbps},
+         QStringLiteral("=ROUNDUP(%1*10/%2,0)").arg(valueCell(kGroupsKbpsRow)).arg(LinkRules::kUsableTenths), totals.requiredKbps, m_formats.kbps},
         {kStorageRow, tr("%1 (TB)").arg(ReportTexts::storageNeeded()),
          QStringLiteral("=SUMPRODUCT(%1,%2)*1000/8*3600*%3*%4/10^12")
              .arg(channels, groupRange(columnLetter(kBitRateColumn)), valueCell(kHoursRow), valueCell(kRetentionRow)),
@@ -384,7 +381,7 @@ int SiteWorkbook::writeEncoding(int row)
     const EncodingSettings& settings = m_report.site.encoding;
     writeText(m_details, row++, 0, tr("Encoding proposal"), m_formats.title);
     const QVector<QPair<QString, QString>> facts {
-        {ReportTexts::deviceType(), settings.deviceType},
+        {ReportTexts::deviceType(), deviceKindWord(settings.deviceType)},
         {ReportTexts::link(), settings.customMbps ? QString() : settings.link},
         {ReportTexts::linkBandwidth(), ReportTexts::linkBandwidthOf(settings)},
         {ReportTexts::videoStandard(), ReportTexts::videoStandardName(settings.videoStandard)},

@@ -19,20 +19,14 @@ class SiteWorkbook
     Q_DECLARE_TR_FUNCTIONS(SiteReport)
 
 public:
-    enum class Result {
-        Written,
-        Cancelled,
-        Failed
-    };
-
     explicit SiteWorkbook(const SiteReport& report);
     ~SiteWorkbook();
     SiteWorkbook(const SiteWorkbook&) = delete;
     SiteWorkbook& operator=(const SiteWorkbook&) = delete;
 
-    // Writes the workbook to the file at the path; a cancelled workbook
-    // writes nothing there.
-    Result write(const QString& path, const ReportProgress& progress, QString& error);
+    // Writes the workbook to the file at the path; a failure gives the
+    // library's reason alone.
+    ReportOutcome write(const QString& path, const ReportProgress& progress);
 
 private:
     struct Formats

@@ -15,30 +15,20 @@ QString cannotWrite(const QString& path, const QString& reason)
 
 } // namespace
 
-bool writeWorkbook(const SiteReport& report, const QString& path, const ReportProgress& progress, QString& error)
+ReportOutcome writeWorkbook(const SiteReport& report, const QString& path, const ReportProgress& progress)
 {
-    error.clear();
     // The library writes the workbook by name, into the new file beside the
     // old one; the new file replaces the old only when complete.
     ShareTools::ReplacingFile staged(path);
-    if (!staged.open()) {
-        error = cannotWrite(path, staged.errorString());
-        return false;
-    }
-    QString reason;
+    if (!staged.open())
+        return ReportOutcome::failed(cannotWrite(path, staged.errorString()));
     SiteWorkbook workbook(report);
-    switch (workbook.write(staged.temporaryPath(), progress, reason)) {
-    case SiteWorkbook::Result::Cancelled:
-        return false;
-    case SiteWorkbook::Result::Failed:
-        error = cannotWrite(path, reason);
-        return false;
-    case SiteWorkbook::Result::Written:
-        break;
-    }
-    if (!staged.commit()) {
-        error = cannotWrite(path, staged.errorString());
-        return false;
-    }
-    return true;
+    const ReportOutcome written = workbook.write(staged.temporaryPath(), progress);
+    if (written.status == ReportOutcome::Status::Failed)
+        return ReportOutcome::failed(cannotWrite(path, written.error));
+    if (!written.isWritten())
+        return written;
+    if (!staged.commit())
+        return ReportOutcome::failed(cannotWrite(path, staged.errorString()));
+    return ReportOutcome::written();
 }

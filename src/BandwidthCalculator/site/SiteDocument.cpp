@@ -81,9 +81,12 @@ void SiteDocument::newSite()
 
 bool SiteDocument::readFile(const QString& path, FileRead& read, QString& error) const
 {
-    SiteFile::Reading reading;
-    if (!SiteFile::load(path, m_site->encodingSettings(), read.site, error, &reading))
+    const SiteFile::Reading reading = SiteFile::load(path, m_site->encodingSettings());
+    if (!reading.isRead()) {
+        error = reading.error;
         return false;
+    }
+    read.site = *reading.site;
     if (m_resolveEncodingSettings)
         read.site.encoding = m_resolveEncodingSettings(read.site.encoding);
     read.path = QFileInfo(path).absoluteFilePath();
@@ -235,14 +238,13 @@ bool SiteDocument::findRecovery(Recovery& recovery) const
     const QFileInfo copy(recoveryPath());
     if (!copy.exists() && !copy.isSymLink())
         return false;
-    Site site;
-    QString error;
-    if (SiteFile::load(recoveryPath(), m_site->encodingSettings(), site, error)) {
-        recovery.groups = site.groups.size();
+    const SiteFile::Reading reading = SiteFile::load(recoveryPath(), m_site->encodingSettings());
+    if (reading.isRead()) {
+        recovery.groups = reading.site->groups.size();
         recovery.written = copy.lastModified();
         return true;
     }
-    recovery.error = error;
+    recovery.error = reading.error;
     recovery.keptAt = recoveryFolder()
         + QStringLiteral("/unsaved-site-unreadable-%1.%2")
               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")), SiteFile::suffix());
@@ -255,23 +257,26 @@ bool SiteDocument::findRecovery(Recovery& recovery) const
 // that file can still be read, else of a new site.
 bool SiteDocument::restoreRecovery(QString& error)
 {
-    Site restored;
-    if (!SiteFile::load(recoveryPath(), m_site->encodingSettings(), restored, error))
+    const SiteFile::Reading copy = SiteFile::load(recoveryPath(), m_site->encodingSettings());
+    if (!copy.isRead()) {
+        error = copy.error;
         return false;
+    }
+    Site restored = *copy.site;
     if (m_resolveEncodingSettings)
         restored.encoding = m_resolveEncodingSettings(restored.encoding);
     const ShareTools::FileContents originNote = ShareTools::readRegularFile(recoveryOriginPath(), kLargestOriginBytes);
     const QString origin = originNote.isRead() ? QString::fromUtf8(originNote.bytes) : QString();
     Site baseline = m_newSite;
-    QString originError;
-    SiteFile::Reading originReading;
-    if (origin.isEmpty() || !SiteFile::load(origin, m_site->encodingSettings(), baseline, originError, &originReading)) {
-        baseline = m_newSite;
+    const SiteFile::Reading originFile =
+        origin.isEmpty() ? SiteFile::Reading() : SiteFile::load(origin, m_site->encodingSettings());
+    if (originFile.isRead()) {
+        baseline = *originFile.site;
+        m_path = origin;
+        m_stamp = originFile.stamp;
+    } else {
         m_path.clear();
         m_stamp = {};
-    } else {
-        m_path = origin;
-        m_stamp = originReading.stamp;
     }
     m_recoveryWritten = true;
     m_site->resetSite(restored, baseline);

@@ -204,6 +204,27 @@ private:
     SiteDetails m_details;
 };
 
+// Undone and done again by putting back the whole site on either side.
+class SiteChanged : public QUndoCommand
+{
+public:
+    SiteChanged(SiteModel* site, const QString& text, const Site& after)
+        : QUndoCommand(text)
+        , m_site(site)
+        , m_before(site->site())
+        , m_after(after)
+    {
+    }
+
+    void redo() override { m_site->setSite(m_after); }
+    void undo() override { m_site->setSite(m_before); }
+
+private:
+    SiteModel* m_site;
+    Site m_before;
+    Site m_after;
+};
+
 } // namespace
 
 SiteHistory::SiteHistory(SiteModel* site, QObject* parent)
@@ -260,6 +281,14 @@ void SiteHistory::setDetails(const QString& name, const SiteDetails& details)
 {
     if (name != m_site->name() || details != m_site->details())
         m_undoStack->push(new DetailsChanged(m_site, name, details));
+}
+
+void SiteHistory::changeSite(const QString& text, const std::function<void(Site&)>& edit)
+{
+    Site after = m_site->site();
+    edit(after);
+    if (after != m_site->site())
+        m_undoStack->push(new SiteChanged(m_site, text, after));
 }
 
 void SiteHistory::startAnew()

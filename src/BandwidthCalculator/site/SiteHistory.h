@@ -5,9 +5,12 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class BitrateCalculator;
 class QUndoStack;
 class SiteModel;
+struct Site;
 struct SiteDetails;
 struct StorageSettings;
 
@@ -32,6 +35,10 @@ public:
     // Changes of one value typed key by key make one step together.
     void setStorage(const StorageSettings& storage);
     void setDetails(const QString& name, const SiteDetails& details);
+    // A change that touches several parts of the site at once, as one step
+    // named by the text: the site before and after it are kept whole. An
+    // edit that changes nothing is no step.
+    void changeSite(const QString& text, const std::function<void(Site&)>& edit);
 
     // An opened or new site starts with an empty history.
     void startAnew();

@@ -10,11 +10,13 @@
 #include "ui/SectionBar/SectionBar.h"
 #include "ui/SiteToolBar/SiteToolBar.h"
 #include "ui/UpdateDialog/UpdateDialog.h"
+#include "Brindle/ToolApplicationHull.h"
 #include "data/SiteFile.h"
 #include "data/SiteModel.h"
 #include "report/ReportFiles.h"
 #include "site/SiteDocument.h"
 #include "site/SiteHistory.h"
+#include "site/SiteSession.h"
 #include "ui/SiteDetailsDialog/SiteDetailsDialog.h"
 
 #include <QApplication>
@@ -111,16 +113,18 @@ BandwidthCalculator::BandwidthCalculator(QWidget* parent, Qt::WindowFlags flags)
 
 void BandwidthCalculator::createContent()
 {
+    m_session = new SiteSession(apt::ToolApplicationHull::instance()->language() == apt::ToolApplicationHull::English,
+                                this);
     m_sectionBar = new SectionBar(this);
     setSpecialWidget(m_sectionBar, Qt::AlignLeft);
 
-    m_deviceEditor = new DeviceEditor(this);
+    m_deviceEditor = new DeviceEditor(*m_session, this);
     m_contentLayout->addWidget(m_deviceEditor);
     m_deviceEditor->setFixedWidth(kEditorWidth);
 
     m_capacityCalculation = new CapacityCalculation(this);
+    m_capacityCalculation->setSession(*m_session);
     m_contentLayout->addWidget(m_capacityCalculation);
-    m_deviceEditor->setSiteModel(m_capacityCalculation->deviceAddPage()->siteModel());
 }
 
 void BandwidthCalculator::connectParts()
@@ -128,9 +132,7 @@ void BandwidthCalculator::connectParts()
     DeviceAddPage* deviceList = m_capacityCalculation->deviceAddPage();
     connect(m_sectionBar, &SectionBar::signalSwitchNetTab, this, &BandwidthCalculator::switchNetTab);
     connect(m_sectionBar, &SectionBar::signalSwitchEncodingTab, this, &BandwidthCalculator::switchEncodingTab);
-    connect(m_sectionBar, &SectionBar::signalExportScreenshot, this, &BandwidthCalculator::exportScreenshot);
-    connect(m_sectionBar, &SectionBar::signalExportPdf, this, &BandwidthCalculator::exportPdf);
-    connect(m_sectionBar, &SectionBar::signalExportExcel, this, &BandwidthCalculator::exportWorkbook);
+    connect(m_sectionBar, &SectionBar::exportRequested, this, &BandwidthCalculator::exportReport);
     connect(m_sectionBar, &SectionBar::signalSiteDetails, this, &BandwidthCalculator::editSiteDetails);
     connect(m_deviceEditor, &DeviceEditor::signalAddDevice, deviceList, &DeviceAddPage::onAddDeviceTypeItem);
     connect(deviceList, &DeviceAddPage::signalDeviceDelete, m_deviceEditor, &DeviceEditor::onDeleteChannelGroupNumber);
@@ -159,7 +161,7 @@ void BandwidthCalculator::connectParts()
 // own undo while it has the focus.
 void BandwidthCalculator::createSiteCommands()
 {
-    QUndoStack* history = m_capacityCalculation->deviceAddPage()->siteHistory()->undoStack();
+    QUndoStack* history = m_session->history().undoStack();
     QAction* undo = historyAction(history, true, this);
     undo->setIcon(QIcon(QString::fromLatin1(kSkinImages) + QStringLiteral("undo.png")));
     undo->setShortcut(QKeySequence::Undo);
@@ -196,24 +198,16 @@ QMenu* BandwidthCalculator::createSiteMenu()
     return menu;
 }
 
-// A new site is an empty one with the editor's start settings.
 void BandwidthCalculator::createDocument()
 {
-    DeviceAddPage* deviceList = m_capacityCalculation->deviceAddPage();
-    SiteModel* site = deviceList->siteModel();
-    site->setStorage(SiteDocument::storageDefaults());
-    site->markSaved();
-    m_document = new SiteDocument(site, deviceList->siteHistory(), this);
-    m_document->setNewSite(site->site());
+    m_document = &m_session->document();
     connect(m_capacityCalculation, &CapacityCalculation::signalStorageChosen, m_document,
             &SiteDocument::rememberStorageDefaults);
-    m_document->setEncodingSettingsResolver(
-        [this](const EncodingSettings& wanted) { return m_deviceEditor->resolveEncodingSettings(wanted); });
     connect(m_document, &SiteDocument::titleChanged, this, &BandwidthCalculator::updateTitle);
     // Queued: the menu is rebuilt after the action that opened a file is done.
     connect(m_document, &SiteDocument::recentFilesChanged, this, &BandwidthCalculator::updateRecentMenu,
             Qt::QueuedConnection);
-    connect(site, &SiteModel::groupsChanged, this, &BandwidthCalculator::showGroupsOfTheSite);
+    connect(&m_session->site(), &SiteModel::groupsChanged, this, &BandwidthCalculator::showGroupsOfTheSite);
     m_siteFileTimer.setInterval(kSiteFileRetryMs);
     connect(&m_siteFileTimer, &QTimer::timeout, this, &BandwidthCalculator::openQueuedSiteFiles);
     updateTitle();
@@ -225,9 +219,14 @@ SiteDocument* BandwidthCalculator::siteDocument() const
     return m_document;
 }
 
+SiteSession& BandwidthCalculator::siteSession() const
+{
+    return *m_session;
+}
+
 SiteReport BandwidthCalculator::siteReport() const
 {
-    return makeSiteReport(m_capacityCalculation->deviceAddPage()->siteModel()->site(), m_document->displayName());
+    return makeSiteReport(m_session->site().site(), m_document->displayName(), m_session->calculator());
 }
 
 void BandwidthCalculator::updateTitle()
@@ -252,16 +251,16 @@ void BandwidthCalculator::updateRecentMenu()
 // a site without groups shows it again where the bandwidth tab would.
 void BandwidthCalculator::showGroupsOfTheSite()
 {
-    if (m_capacityCalculation->deviceAddPage()->getDeviceGroupNumber() > 0) {
+    if (m_session->site().groupCount() > 0) {
         m_deviceEditor->setAppStarted(true);
         m_capacityCalculation->showNormalPage();
     }
 }
 
-// The section bar holds the current tab.
+// The section bar holds the current section.
 bool BandwidthCalculator::isOnBandwidthTab() const
 {
-    return m_sectionBar->findChild<QAbstractButton*>(QStringLiteral("bandwidthBtn"))->isChecked();
+    return m_sectionBar->currentSection() == Section::Bandwidth;
 }
 
 void BandwidthCalculator::newSite()
@@ -475,47 +474,38 @@ void BandwidthCalculator::offerRecovery()
 
 void BandwidthCalculator::editSiteDetails()
 {
-    SiteModel* site = m_capacityCalculation->deviceAddPage()->siteModel();
+    const SiteModel& site = m_session->site();
     SiteDetailsDialog dialog(this);
-    dialog.setSite(site->name(), site->details());
+    dialog.setSite(site.name(), site.details());
     setCover(true);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     disableCover();
     if (accepted)
-        m_capacityCalculation->deviceAddPage()->siteHistory()->setDetails(dialog.name(), dialog.details());
-}
-
-void BandwidthCalculator::exportScreenshot()
-{
-    const QString path = askExportPath(tr("Save Screenshot"), QStringLiteral("png"), tr("PNG pictures (*.png)"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    tellExportResult(ReportFiles::writePicture(this, path, error), path, error);
-}
-
-void BandwidthCalculator::exportPdf()
-{
-    writeReport(tr("Save PDF Report"), QStringLiteral("pdf"), tr("PDF documents (*.pdf)"), &ReportFiles::writePdf);
-}
-
-void BandwidthCalculator::exportWorkbook()
-{
-    writeReport(tr("Save Excel Workbook"), QStringLiteral("xlsx"), tr("Excel workbooks (*.xlsx)"),
-                &ReportFiles::writeWorkbook);
+        m_session->history().setDetails(dialog.name(), dialog.details());
 }
 
 // A report that takes longer than half a second shows its progress and can be
 // cancelled; a cancelled report leaves nothing behind and says nothing.
-void BandwidthCalculator::writeReport(const QString& title, const QString& suffix, const QString& filter,
-                                      bool (*write)(const SiteReport&, const QString&, const ReportProgress&, QString&))
+void BandwidthCalculator::exportReport(ReportKind kind)
 {
-    const QString path = askExportPath(title, suffix, filter);
+    struct Asked
+    {
+        QString title;
+        QString suffix;
+        QString filter;
+    };
+    const Asked asked = kind == ReportKind::Picture
+        ? Asked{tr("Save Screenshot"), QStringLiteral("png"), tr("PNG pictures (*.png)")}
+        : kind == ReportKind::Pdf ? Asked{tr("Save PDF Report"), QStringLiteral("pdf"), tr("PDF documents (*.pdf)")}
+                                  : Asked{tr("Save Excel Workbook"), QStringLiteral("xlsx"), tr("Excel workbooks (*.xlsx)")};
+    const QString path = askExportPath(asked.title, asked.suffix, asked.filter);
     if (path.isEmpty())
         return;
+    // Taken before the progress shows, so that the picture is of the window alone.
+    const QImage picture = kind == ReportKind::Picture ? grab().toImage() : QImage();
     const SiteReport report = siteReport();
     QProgressDialog progress(tr("Writing %1").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 1, this);
-    progress.setWindowTitle(title);
+    progress.setWindowTitle(asked.title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     const ReportProgress showProgress = [&progress](int done, int total) {
@@ -523,11 +513,11 @@ void BandwidthCalculator::writeReport(const QString& title, const QString& suffi
         progress.setValue(done);
         return !progress.wasCanceled();
     };
-    QString error;
-    const bool written = write(report, path, showProgress, error);
+    const ReportOutcome outcome =
+        ReportFiles::write(kind, report, path, showProgress, [&picture] { return picture; });
     progress.reset();
-    if (written || !error.isEmpty())
-        tellExportResult(written, path, error);
+    if (outcome.status != ReportOutcome::Status::Cancelled)
+        tell(tr("Export"), outcome.isWritten() ? tr("Saved to %1.").arg(QDir::toNativeSeparators(path)) : outcome.error);
 }
 
 QString BandwidthCalculator::askExportPath(const QString& title, const QString& suffix, const QString& filter)
@@ -563,11 +553,6 @@ QString BandwidthCalculator::askSavePath(const QString& title, const QString& pr
     return replace ? path : QString();
 }
 
-void BandwidthCalculator::tellExportResult(bool written, const QString& path, const QString& error)
-{
-    tell(tr("Export"), written ? tr("Saved to %1.").arg(QDir::toNativeSeparators(path)) : error);
-}
-
 void BandwidthCalculator::dragEnterEvent(QDragEnterEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
@@ -601,10 +586,10 @@ void BandwidthCalculator::applyStartSize(const QRect& available)
 
 void BandwidthCalculator::switchNetTab()
 {
-    m_deviceEditor->setCurrentPage(0);
-    m_capacityCalculation->switchSection(0);
+    m_deviceEditor->setCurrentPage(Section::Bandwidth);
+    m_capacityCalculation->switchSection(Section::Bandwidth);
     m_capacityCalculation->setMinimumWidth(kCentralWidthOnBandwidthTab);
-    if (m_capacityCalculation->deviceAddPage()->getDeviceGroupNumber() == 0) {
+    if (m_session->site().groupCount() == 0) {
         m_deviceEditor->setAppStarted(false);
         m_capacityCalculation->showNullPage();
     } else {
@@ -614,8 +599,8 @@ void BandwidthCalculator::switchNetTab()
 
 void BandwidthCalculator::switchEncodingTab()
 {
-    m_deviceEditor->setCurrentPage(1);
-    m_capacityCalculation->switchSection(1);
+    m_deviceEditor->setCurrentPage(Section::Encoding);
+    m_capacityCalculation->switchSection(Section::Encoding);
     m_capacityCalculation->setMinimumWidth(kCentralWidthOnEncodingTab);
     m_capacityCalculation->showNormalPage();
 }

@@ -13,6 +13,7 @@ class QHBoxLayout;
 class QMenu;
 class SectionBar;
 class SiteDocument;
+class SiteSession;
 class SiteToolBar;
 
 // The program's frameless main window: the section bar at the left, the device
@@ -30,6 +31,7 @@ public:
     void applyStartSize(const QRect& available);
 
     SiteDocument* siteDocument() const;
+    SiteSession& siteSession() const;
     // The open site as its reports show it, saved or not.
     SiteReport siteReport() const;
     // A site file from outside the window (the command line, a later start of
@@ -57,9 +59,7 @@ public slots:
     // Offers to restore the unsaved work an earlier run left behind.
     void offerRecovery();
     void editSiteDetails();
-    void exportScreenshot();
-    void exportPdf();
-    void exportWorkbook();
+    void exportReport(ReportKind kind);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -89,9 +89,6 @@ private:
     void bringToFront();
     QString askExportPath(const QString& title, const QString& suffix, const QString& filter);
     QString askSavePath(const QString& title, const QString& proposed, const QString& suffix, const QString& filter);
-    void tellExportResult(bool written, const QString& path, const QString& error);
-    void writeReport(const QString& title, const QString& suffix, const QString& filter,
-                     bool (*write)(const SiteReport&, const QString&, const ReportProgress&, QString&));
     bool isOnBandwidthTab() const;
 
     QHBoxLayout* m_contentLayout;
@@ -100,6 +97,7 @@ private:
     CapacityCalculation* m_capacityCalculation = nullptr;
     AboutDialog* m_aboutDialog = nullptr;
     SiteToolBar* m_siteToolBar = nullptr;
+    SiteSession* m_session = nullptr;
     SiteDocument* m_document = nullptr;
     QMenu* m_recentMenu = nullptr;
     // Files handed over from outside, each opened in turn; a file queued

@@ -10,7 +10,7 @@
 #include "ui/EncodeingPage/EncodeingPage.h"
 #include "ui/WidgetDeviceListBorder/WidgetDeviceListBorder.h"
 #include "data/SiteModel.h"
-#include "site/SiteHistory.h"
+#include "site/SiteSession.h"
 
 CapacityCalculation::CapacityCalculation(QWidget* parent)
     : aptui::Widget(parent)
@@ -35,25 +35,30 @@ CapacityCalculation::CapacityCalculation(QWidget* parent)
                                         ui->m_dataCalculatorPage, &BandWidthPage::onSetAllCount),
                                 __FILE__, __LINE__, function);
 
-    SiteModel* site = ui->m_deviceAddPage->siteModel();
-    connect(site, &SiteModel::groupsChanged, this, &CapacityCalculation::showStorage);
-    connect(site, &SiteModel::storageChanged, this, &CapacityCalculation::showStorage);
     connect(ui->m_dataCalculatorPage, &BandWidthPage::signalStorageChanged, this, &CapacityCalculation::setStorage);
+}
+
+void CapacityCalculation::setSession(SiteSession& session)
+{
+    m_session = &session;
+    ui->m_deviceAddPage->setSession(session);
+    connect(&session.site(), &SiteModel::groupsChanged, this, &CapacityCalculation::showStorage);
+    connect(&session.site(), &SiteModel::storageChanged, this, &CapacityCalculation::showStorage);
     showStorage();
 }
 
 void CapacityCalculation::showStorage()
 {
-    const SiteModel* site = ui->m_deviceAddPage->siteModel();
-    const StorageFigure figure = storageFigure(site->groups(), site->storage());
-    ui->m_dataCalculatorPage->setStorage(figure.value, figure.unit, site->storage().retentionDays,
-                                         site->storage().recordingHoursPerDay);
+    const SiteModel& site = m_session->site();
+    const StorageFigure figure = storageFigure(site.groups(), site.storage());
+    ui->m_dataCalculatorPage->setStorage(figure.value, figure.unit, site.storage().retentionDays,
+                                         site.storage().recordingHoursPerDay);
 }
 
 void CapacityCalculation::setStorage(int retentionDays, int recordingHoursPerDay)
 {
     const StorageSettings storage{retentionDays, recordingHoursPerDay};
-    ui->m_deviceAddPage->siteHistory()->setStorage(storage);
+    m_session->history().setStorage(storage);
     emit signalStorageChosen(storage);
 }
 
@@ -67,11 +72,12 @@ DeviceAddPage* CapacityCalculation::deviceAddPage() const
     return ui->m_deviceAddPage;
 }
 
-void CapacityCalculation::switchSection(int index)
+void CapacityCalculation::switchSection(Section section)
 {
-    m_stackedWidget->setCurrentIndex(index);
-    ui->m_Section1->setVisible(index == 0);
-    ui->m_Section2->setVisible(index != 0);
+    const bool bandwidth = section == Section::Bandwidth;
+    m_stackedWidget->setCurrentIndex(bandwidth ? 0 : 1);
+    ui->m_Section1->setVisible(bandwidth);
+    ui->m_Section2->setVisible(!bandwidth);
 }
 
 void CapacityCalculation::showNullPage()
@@ -94,7 +100,7 @@ void CapacityCalculation::showNormalPage()
 // asks the main window twice; its cover tolerates that.
 void CapacityCalculation::onClearDeviceItems()
 {
-    if (ui->m_deviceAddPage->getDeviceGroupNumber() == 0)
+    if (m_session->site().groupCount() == 0)
         return;
 
     emit signalCover();
@@ -107,7 +113,7 @@ void CapacityCalculation::onClearDeviceItems()
 
 void CapacityCalculation::onCalculationCodeParameter(const CodeParameter& codeParameter)
 {
-    const EncodingProposals proposals = proposeEncodings(m_calculator, codeParameter);
+    const EncodingProposals proposals = proposeEncodings(m_session->calculator(), codeParameter);
     showProposal(ui->resolutionPage, proposals.resolutionPriority);
     showProposal(ui->frameRatePage, proposals.frameRatePriority);
 }

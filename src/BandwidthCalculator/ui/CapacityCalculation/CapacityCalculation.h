@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Pantile/widgets/StyledWidgets/StyledWidgets.h"
-#include "data/BitrateCalculator.h"
 #include "data/DeviceRecords.h"
 #include "data/SiteEstimates.h"
+#include "ui/Section.h"
 
 namespace Ui {
 class CapacityCalculation;
@@ -11,12 +11,13 @@ class CapacityCalculation;
 
 class DeviceAddPage;
 class EncodeingPage;
+class SiteSession;
 class WidgetDeviceListBorder;
 
-// The central page of the main window. Section 0 holds the device list with the
-// site totals beside it, section 1 the two encoding proposals for the link the
-// user described. While the site has no device yet, a placeholder stands in for
-// both sections.
+// The central page of the main window. The bandwidth section holds the device
+// list with the site totals beside it, the encoding section the two encoding
+// proposals for the link the user described. While the site has no device
+// yet, a placeholder stands in for both sections.
 class CapacityCalculation : public aptui::Widget
 {
     Q_OBJECT
@@ -24,8 +25,10 @@ public:
     explicit CapacityCalculation(QWidget* parent = nullptr);
     ~CapacityCalculation() override;
 
+    // The site the page shows, once, before it is used.
+    void setSession(SiteSession& session);
     DeviceAddPage* deviceAddPage() const;
-    void switchSection(int index);
+    void switchSection(Section section);
 
 signals:
     // Ask the main window to dim itself while a question is open, and to stop.
@@ -47,6 +50,6 @@ private:
 
     Ui::CapacityCalculation* ui;
     aptui::StackedWidget* m_stackedWidget;
-    BitrateCalculator m_calculator;
+    SiteSession* m_session = nullptr;
     WidgetDeviceListBorder* m_placeholder;
 };

@@ -5,6 +5,7 @@
 #include "Pantile/widgets/LayoutTools/LayoutTools.h"
 #include "data/SiteModel.h"
 #include "site/SiteHistory.h"
+#include "site/SiteSession.h"
 #include "ui/DeviceItemWidget/DeviceItemWidget.h"
 #include "ui/DeviceListWidget/DeviceListWidget.h"
 
@@ -36,36 +37,32 @@ const char* unitText(BandwidthUnit unit)
 DeviceAddPage::DeviceAddPage(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::DeviceAddPage)
-    , m_site(new SiteModel(this))
-    , m_history(new SiteHistory(m_site, this))
 {
     ui->setupUi(this);
     QScrollBar* scrollBar = ui->deviceListWidget->verticalScrollBar();
     scrollBar->setObjectName(QStringLiteral("DeviceListWidget_ScrollBar_Bandwidth"));
     ShareTools::reloadStyle(scrollBar);
+}
 
+void DeviceAddPage::setSession(SiteSession& session)
+{
+    m_session = &session;
+    m_site = &session.site();
+    m_history = &session.history();
     ui->deviceListWidget->setCellFactory([this](int row) { return makeCard(row); });
+    onGroupsReset();
     connect(m_site, &SiteModel::groupsInserted, this, &DeviceAddPage::onGroupsInserted);
     connect(m_site, &SiteModel::groupsRemoved, this, &DeviceAddPage::onGroupsRemoved);
     connect(m_site, &SiteModel::groupsReplaced, this, &DeviceAddPage::onGroupsReplaced);
     connect(m_site, &SiteModel::groupsRerated, this, &DeviceAddPage::onGroupsRerated);
     connect(m_site, &SiteModel::groupsReset, this, &DeviceAddPage::onGroupsReset);
     connect(m_site, &SiteModel::groupsChanged, this, &DeviceAddPage::onGroupsChanged);
+    updateTotals();
 }
 
 DeviceAddPage::~DeviceAddPage()
 {
     delete ui;
-}
-
-SiteModel* DeviceAddPage::siteModel() const
-{
-    return m_site;
-}
-
-SiteHistory* DeviceAddPage::siteHistory() const
-{
-    return m_history;
 }
 
 void DeviceAddPage::onSetDeviceTypeData(const QVector<StructDeviceItem>& deviceItems)
@@ -146,7 +143,7 @@ void DeviceAddPage::onFrametareStandardChanged(VideoStandard videoStandardValue)
         return;
     {
         const QScopedValueRollback<bool> changing(m_changingSite, true);
-        m_history->switchVideoStandard(videoStandardValue, m_calculator);
+        m_session->switchVideoStandard(videoStandardValue);
     }
     updateTotals();
 }

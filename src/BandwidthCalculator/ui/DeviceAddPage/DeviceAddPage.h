@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/BitrateCalculator.h"
 #include "data/DeviceRecords.h"
 
 #include <QElapsedTimer>
@@ -14,11 +13,12 @@ class DeviceAddPage;
 class DeviceItemWidget;
 class SiteHistory;
 class SiteModel;
+class SiteSession;
 
 // The site's device groups as a list of cards, one per group of the site
 // model, and the site totals the model works out. Cards exist only for the
-// groups near the view; the model holds every group. The page's changes go
-// through the site's history, so each can be undone.
+// groups near the view; the session's model holds every group. The page's
+// changes go through the site's history, so each can be undone.
 class DeviceAddPage : public QWidget
 {
     Q_OBJECT
@@ -26,8 +26,8 @@ public:
     explicit DeviceAddPage(QWidget* parent = nullptr);
     ~DeviceAddPage() override;
 
-    SiteModel* siteModel() const;
-    SiteHistory* siteHistory() const;
+    // The site the page shows, once, before it is used.
+    void setSession(SiteSession& session);
 
 signals:
     void signalDeviceChanged(const QString& channelCount, const QString& IPCCount, const QString& DVRCount,
@@ -68,9 +68,9 @@ private:
     void updateTotals();
 
     Ui::DeviceAddPage* ui;
-    BitrateCalculator m_calculator;
-    SiteModel* m_site;
-    SiteHistory* m_history;
+    SiteSession* m_session = nullptr;
+    SiteModel* m_site = nullptr;
+    SiteHistory* m_history = nullptr;
     int m_editedGroup = 0;
     // While the page changes the model itself, it reports the totals in its
     // own order once the change is complete.

@@ -9,8 +9,10 @@
 #include "data/BitrateCalculator.h"
 #include "data/DeviceConfigTables.h"
 #include "data/DeviceInfoManager.h"
-#include "data/SiteLimits.h"
+#include "data/Rules.h"
+#include "data/SiteEstimates.h"
 #include "data/SiteModel.h"
+#include "site/SiteSession.h"
 #include "ui/ScenceSelector/ScenceSelector.h"
 
 #include <QRegExp>
@@ -31,11 +33,7 @@ constexpr int kMinimumCount = 1;
 // Room for any rate with its fraction and group separators; a longer text is
 // no rate.
 constexpr int kLongestRateText = 32;
-constexpr int kCustomBandLength = 5;
 const QSize kSwitchSize(84, 24);
-constexpr double kKbpsPerMbps = 1024.0;
-constexpr int kFirstNetLink = 2;
-constexpr int kFirstSettingEncoding = 1;
 constexpr int kFrameRateAfterRefill = 1;
 // Where the collapse toggle sits, as a share of the editor's height.
 constexpr double kSpreadToggleHeightShare = 0.256;
@@ -44,24 +42,32 @@ constexpr double kSpreadToggleHeightShare = 0.256;
 // let the user empty the edit, and whole numbers stand as the start of a value.
 const char* const kCustomBandPattern = "^[1-9][0-9]+[.][0-9]+||^[0][.][0-9]+||^[1-9][.][0-9]+";
 
-// Each language offers only one of the two names of the same encoding.
-QString hiddenEncodingName()
+bool isEnglish()
 {
-    if (apt::ToolApplicationHull::instance()->language() == apt::ToolApplicationHull::English)
-        return QStringLiteral("Smart H.264");
-    return QStringLiteral("H.264+");
+    return apt::ToolApplicationHull::instance()->language() == apt::ToolApplicationHull::English;
 }
 } // namespace
 
 DeviceEditor::DeviceEditor(QWidget* parent)
+    : DeviceEditor(std::make_shared<const DeviceConfigTables>(), nullptr, parent)
+{
+}
+
+DeviceEditor::DeviceEditor(SiteSession& session, QWidget* parent)
+    : DeviceEditor(session.tables(), &session, parent)
+{
+}
+
+DeviceEditor::DeviceEditor(std::shared_ptr<const DeviceConfigTables> tables, SiteSession* session, QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::DeviceEditor)
     , m_scenceType(0)
     , m_appStarted(false)
     , m_videoStandard(PAL)
-    , m_deviceInfoManager(new DeviceInfoManager(this))
-    , m_calculator(new BitrateCalculator)
-    , m_configTables(new DeviceConfigTables)
+    , m_deviceInfoManager(new DeviceInfoManager(tables, this))
+    , m_calculator(new BitrateCalculator(tables))
+    , m_configTables(tables)
+    , m_choices(tables, isEnglish())
     , m_cancelEditAction(new QAction(this))
 {
     ui->setupUi(this);
@@ -85,18 +91,19 @@ DeviceEditor::DeviceEditor(QWidget* parent)
     // A name is one line of text: control characters are refused as typed.
     ui->m_lineEditChannelName->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\x00-\\x1f]*")), this));
+    if (session)
+        followSession(*session);
 }
 
 DeviceEditor::~DeviceEditor()
 {
     delete ui;
-    delete m_configTables;
     delete m_calculator;
 }
 
-void DeviceEditor::setCurrentPage(int page)
+void DeviceEditor::setCurrentPage(Section section)
 {
-    ui->m_verticalWidgetAddBorder->setCurrentIndex(page);
+    ui->m_verticalWidgetAddBorder->setCurrentIndex(section == Section::Encoding ? 1 : 0);
 }
 
 void DeviceEditor::setAppStarted(bool appStarted)
@@ -104,25 +111,27 @@ void DeviceEditor::setAppStarted(bool appStarted)
     m_appStarted = appStarted;
 }
 
-void DeviceEditor::setSiteModel(SiteModel* site)
+void DeviceEditor::followSession(SiteSession& session)
 {
-    m_site = site;
-    connect(site, &SiteModel::videoStandardChanged, this, &DeviceEditor::followSiteVideoStandard);
-    connect(site, &SiteModel::groupsChanged, this, &DeviceEditor::followEditedGroup);
-    connect(site, &SiteModel::encodingSettingsChanged, this, &DeviceEditor::showSiteEncodingSettings);
-    followSiteVideoStandard(site->videoStandard());
+    m_session = &session;
+    m_site = &session.site();
+    connect(m_site, &SiteModel::videoStandardChanged, this, &DeviceEditor::followSiteVideoStandard);
+    connect(m_site, &SiteModel::groupsChanged, this, &DeviceEditor::followEditedGroup);
+    connect(m_site, &SiteModel::encodingSettingsChanged, this, &DeviceEditor::showSiteEncodingSettings);
+    followSiteVideoStandard(m_site->videoStandard());
+    showSiteEncodingSettings();
 }
 
 // Each combo is set by its text, so a setting the page cannot show is left as
 // it is; every change reaches the proposals as a user's change would.
 void DeviceEditor::showSiteEncodingSettings()
 {
-    const EncodingSettings settings = resolveEncodingSettings(m_site->encodingSettings());
+    const EncodingSettings settings = m_choices.resolve(m_site->encodingSettings(), currentEncodingSettings());
     if (settings == currentEncodingSettings())
         return;
     {
         const QScopedValueRollback<bool> showing(m_showingSiteSettings, true);
-        ui->deviceTypeCombox_2->setCurrentIndex(settings.deviceType == QLatin1String("DVR") ? 1 : 0);
+        ui->deviceTypeCombox_2->setCurrentIndex(settings.deviceType == DeviceKind::Dvr ? 1 : 0);
         ui->netLinkCombox_2->setCurrentText(settings.link);
         ui->selectBandCombox_2->setCurrentText(settings.bandwidth);
         if (settings.customMbps)
@@ -133,44 +142,7 @@ void DeviceEditor::showSiteEncodingSettings()
         ui->streamTypeCombox_2->setCurrentIndex(settings.streamType == 0 ? 0 : 1);
         ui->streamCountSpinBox_2->setValue(settings.streamCount);
     }
-    m_site->setEncodingSettings(currentEncodingSettings());
-}
-
-EncodingSettings DeviceEditor::resolveEncodingSettings(const EncodingSettings& wanted) const
-{
-    EncodingSettings shown = currentEncodingSettings();
-    if (wanted.deviceType == QLatin1String("IPC") || wanted.deviceType == QLatin1String("DVR"))
-        shown.deviceType = wanted.deviceType;
-    const QString link = ui->netLinkCombox_2->findText(wanted.link) >= 0 ? wanted.link : shown.link;
-    shown.bandwidth = offeredBandwidth(link, wanted.bandwidth, link == shown.link ? shown.bandwidth : QString());
-    shown.link = link;
-    if (!wanted.customMbps || QString::number(*wanted.customMbps).size() <= kCustomBandLength)
-        shown.customMbps = wanted.customMbps;
-    shown.videoStandard = wanted.videoStandard;
-    QString encoding = wanted.encoding;
-    if (encoding == hiddenEncodingName())
-        encoding = hiddenEncodingName() == QLatin1String("H.264+") ? QStringLiteral("Smart H.264") : QStringLiteral("H.264+");
-    if (ui->encodingTypeCombox_2->findText(encoding) >= 0)
-        shown.encoding = encoding;
-    shown.streamType = wanted.streamType == 0 ? 0 : 1;
-    if (wanted.streamCount >= ui->streamCountSpinBox_2->minimum() && wanted.streamCount <= ui->streamCountSpinBox_2->maximum())
-        shown.streamCount = wanted.streamCount;
-    return shown;
-}
-
-// A link's choice as the page offers it: the one wanted when the link has it,
-// else the current one, else the link's first choice.
-QString DeviceEditor::offeredBandwidth(const QString& link, const QString& wanted, const QString& current) const
-{
-    const QVector<ShowValueItem> choices = m_configTables->bandwidthChoices(link);
-    const auto offers = [&choices](const QString& text) {
-        return std::any_of(choices.cbegin(), choices.cend(), [&text](const ShowValueItem& choice) { return choice.show == text; });
-    };
-    if (offers(wanted))
-        return wanted;
-    if (offers(current))
-        return current;
-    return choices.isEmpty() ? QString() : choices.constFirst().show;
+    m_session->setEncodingSettings(currentEncodingSettings());
 }
 
 int DeviceEditor::editedGroupNumber() const
@@ -180,13 +152,11 @@ int DeviceEditor::editedGroupNumber() const
 
 void DeviceEditor::editGroup(const StructDeviceItem& group)
 {
-    const int kind = ui->m_comboBoxDeviceType->findText(group.deviceType);
-    if (kind >= 0)
-        ui->m_comboBoxDeviceType->setCurrentIndex(kind);
+    ui->m_comboBoxDeviceType->setCurrentIndex(group.deviceType == DeviceKind::Dvr ? 1 : 0);
     ui->channelCountsEdit->setValue(group.channelCount);
     ui->streamCountsEdit->setValue(group.streamCount);
     ui->m_lineEditChannelName->setText(groupUserName(group));
-    if (group.scenceName.isEmpty())
+    if (group.rateMode == RateMode::Fixed)
         loadFixedRateGroup(group);
     else
         loadSceneRateGroup(group);
@@ -308,25 +278,24 @@ void DeviceEditor::initSettingPage()
     ui->deviceTypeCombox_2->addItems({tr("IPC"), tr("DVR")});
 
     ui->customBandEdit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kCustomBandPattern), Qt::CaseSensitive), this));
-    ui->customBandEdit->setMaxLength(kCustomBandLength);
+    ui->customBandEdit->setMaxLength(EncodingChoices::kLongestCustomMbpsText);
     ui->customBandEdit->setText(QStringLiteral("0"));
     ui->customBandEdit->setEnabled(false);
 
-    QStringList connectionTypes;
-    m_configTables->connectionTypes(connectionTypes);
-    ui->netLinkCombox_2->addItems(connectionTypes);
-    ui->netLinkCombox_2->setCurrentIndex(kFirstNetLink);
+    ui->netLinkCombox_2->addItems(m_choices.links());
+    ui->netLinkCombox_2->setCurrentIndex(EncodingChoices::kStartLink);
     onSetBandWidthByConnectionType(ui->netLinkCombox_2->currentIndex());
 
     ui->sSystemCombox_2->addItems({tr("PAL"), tr("NTSC")});
 
-    ui->encodingTypeCombox_2->addItems(offeredEncodings(m_configTables->encodingTypes()));
-    ui->encodingTypeCombox_2->setCurrentIndex(kFirstSettingEncoding);
+    ui->encodingTypeCombox_2->addItems(m_choices.encodings());
+    ui->encodingTypeCombox_2->setCurrentIndex(EncodingChoices::kStartEncoding);
 
     ui->streamTypeCombox_2->addItem(tr("Main stream"));
     ui->streamTypeCombox_2->addItem(tr("Sub stream"));
     ui->streamTypeCombox_2->setCurrentIndex(0);
 
+    ui->streamCountSpinBox_2->setRange(kMinimumCount, EncodingChoices::kMostStreams);
     ui->streamCountSpinBox_2->setValue(kMinimumCount);
 }
 
@@ -449,11 +418,9 @@ void DeviceEditor::selectFixedRate()
     ui->m_comboxEncodingType->show();
     ui->m_labelScenceRecommandRate->setText(tr("Recommend Rate :"));
 
-    QStringList encodings = m_configTables->encodingTypes();
-    encodings.sort();
     // Not silenced: the calculator has to follow the first encoding of the list.
     ui->m_comboxEncodingType->clear();
-    ui->m_comboxEncodingType->addItems(offeredEncodings(encodings));
+    ui->m_comboxEncodingType->addItems(m_choices.sortedEncodings());
 
     const int tableKind = ui->m_comboBoxDeviceType->currentIndex() != 0 ? 2 : 1;
     refillAnnouncingFirst(ui->m_comboBoxResolution, &DeviceEditor::onResolutionChanged,
@@ -604,11 +571,13 @@ StructDeviceItem DeviceEditor::groupFromEditor(int groupNumber, double bitRate) 
     item.channelName = groupChannelName(ui->m_lineEditChannelName->text(), groupNumber);
     item.channelGroupNumber = groupNumber;
     item.resolution = ui->m_comboBoxResolution->currentText();
-    if (ui->m_radioButtonVarRate->isChecked())
+    if (ui->m_radioButtonVarRate->isChecked()) {
+        item.rateMode = RateMode::Scene;
         item.scenceName = m_deviceInfoManager->sceneName(m_scenceType);
-    else
+    } else {
         item.frameRate = ui->m_comboxFrameRate->currentText();
-    item.deviceType = ui->m_comboBoxDeviceType->currentText();
+    }
+    item.deviceType = ui->m_comboBoxDeviceType->currentIndex() == 1 ? DeviceKind::Dvr : DeviceKind::Ipc;
     return item;
 }
 
@@ -712,23 +681,15 @@ void DeviceEditor::followSiteVideoStandard(VideoStandard standard)
 
 void DeviceEditor::onCodeParameterChanged()
 {
-    CodeParameter codeParameter;
-    codeParameter.bandWidth = currentBandWidth();
-    codeParameter.streamCount = ui->streamCountSpinBox_2->text().toInt();
-    // Compared with the untranslated words, as the tables name them.
-    codeParameter.deviceType = ui->deviceTypeCombox_2->currentText() == QLatin1String("IPC") ? 0 : 1;
-    codeParameter.videoStandard = ui->sSystemCombox_2->currentText() == QLatin1String("PAL") ? PAL : NTSC;
-    codeParameter.encodingType = ui->encodingTypeCombox_2->currentText();
-    codeParameter.streamType = ui->streamTypeCombox_2->currentIndex() == 0 ? 0 : 1;
-    emit signalCodeParameterChanged(codeParameter);
-    if (m_site && !m_showingSiteSettings)
-        m_site->setEncodingSettings(currentEncodingSettings());
+    emit signalCodeParameterChanged(codeParameterFor(currentEncodingSettings(), *m_configTables));
+    if (m_session && !m_showingSiteSettings)
+        m_session->setEncodingSettings(currentEncodingSettings());
 }
 
 EncodingSettings DeviceEditor::currentEncodingSettings() const
 {
     EncodingSettings settings;
-    settings.deviceType = ui->deviceTypeCombox_2->currentIndex() == 1 ? QStringLiteral("DVR") : QStringLiteral("IPC");
+    settings.deviceType = ui->deviceTypeCombox_2->currentIndex() == 1 ? DeviceKind::Dvr : DeviceKind::Ipc;
     settings.link = ui->netLinkCombox_2->currentText();
     settings.bandwidth = ui->selectBandCombox_2->currentText();
     if (ui->customBandCheckbox_2->isChecked())
@@ -738,13 +699,6 @@ EncodingSettings DeviceEditor::currentEncodingSettings() const
     settings.streamType = ui->streamTypeCombox_2->currentIndex() == 0 ? 0 : 1;
     settings.streamCount = ui->streamCountSpinBox_2->value();
     return settings;
-}
-
-double DeviceEditor::currentBandWidth() const
-{
-    if (ui->customBandCheckbox_2->isChecked())
-        return ui->customBandEdit->text().toDouble() * kKbpsPerMbps;
-    return m_configTables->bandwidthValue(ui->netLinkCombox_2->currentText(), ui->selectBandCombox_2->currentText()) * kKbpsPerMbps;
 }
 
 void DeviceEditor::onBandCheckboxChanged()
@@ -758,18 +712,12 @@ void DeviceEditor::onBandCheckboxChanged()
 // Not silenced: every cleared and added choice is reported as a change.
 void DeviceEditor::onSetBandWidthByConnectionType(int)
 {
-    const QVector<ShowValueItem> choices = m_configTables->bandwidthChoices(ui->netLinkCombox_2->currentText());
+    const QVector<ShowValueItem> choices = m_choices.bandwidths(ui->netLinkCombox_2->currentText());
     ui->selectBandCombox_2->clear();
     for (const ShowValueItem& choice : choices) {
         ui->selectBandCombox_2->addItem(choice.show);
         ui->selectBandCombox_2->setItemData(ui->selectBandCombox_2->count() - 1, choice.value, Qt::UserRole);
     }
-}
-
-QStringList DeviceEditor::offeredEncodings(QStringList encodings)
-{
-    encodings.removeAll(hiddenEncodingName());
-    return encodings;
 }
 
 // Keeps exactly one connection of the slot: the refills during initialisation

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/DeviceRecords.h"
+#include "data/EncodingChoices.h"
+#include "ui/Section.h"
 
 #include <QMap>
 #include <QMetaObject>
@@ -9,12 +11,15 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class BitrateCalculator;
 class DeviceConfigTables;
 class DeviceInfoManager;
 class QAction;
 class QComboBox;
 class SiteModel;
+class SiteSession;
 struct EncodingSettings;
 
 namespace Ui {
@@ -37,24 +42,23 @@ class DeviceEditor : public QWidget
     Q_OBJECT
 
 public:
+    // An editor of its own, with tables of its own, that numbers the groups
+    // it adds itself.
     explicit DeviceEditor(QWidget* parent = nullptr);
+    // The editor of the session's site: its groups decide the next group
+    // number, its video standard sets the switch, and the settings page shows
+    // and sets its encoding settings.
+    explicit DeviceEditor(SiteSession& session, QWidget* parent = nullptr);
     ~DeviceEditor() override;
 
-    // 0 the add-device page, 1 the net-parameter page.
-    void setCurrentPage(int page);
+    // The add-device page for the bandwidth section, the net-parameter page
+    // for the encoding section.
+    void setCurrentPage(Section section);
     // Cleared by the main window when the device list is empty, so that the
     // next add announces itself with signalAppStart() again.
     void setAppStarted(bool appStarted);
-    // The site the editor adds to: its groups decide the next group number, its
-    // video standard sets the switch, and the settings page writes its choices
-    // into it. Without a site the editor numbers the groups it adds itself.
-    void setSiteModel(SiteModel* site);
     // The number of the group the editor is changing; 0 while it adds groups.
     int editedGroupNumber() const;
-    // The settings page as it would show the settings: each where its list
-    // offers it, else as it is now. An encoding under the other language's
-    // name of the same table takes this language's name.
-    EncodingSettings resolveEncodingSettings(const EncodingSettings& wanted) const;
 
 signals:
     void signalAddDevice(StructDeviceItem item);
@@ -102,6 +106,9 @@ private slots:
 private:
     using IndexSlot = void (DeviceEditor::*)(int);
 
+    DeviceEditor(std::shared_ptr<const DeviceConfigTables> tables, SiteSession* session, QWidget* parent);
+    void followSession(SiteSession& session);
+
     void initEditor();
     void initAddDevicePage();
     void initSettingPage();
@@ -128,7 +135,6 @@ private:
     int allocateGroupNumber();
     EncodingSettings currentEncodingSettings() const;
     void showSiteEncodingSettings();
-    QString offeredBandwidth(const QString& link, const QString& wanted, const QString& current) const;
     QString rateHint(bool isNumber) const;
     void showRateHint(const QString& hint);
     void clearRateHint();
@@ -138,8 +144,6 @@ private:
     void refillSilently(QComboBox* combo, IndexSlot slot, const QStringList& items, const char* function);
     void refillAnnouncingFirst(QComboBox* combo, IndexSlot slot, const QStringList& items, const char* function);
 
-    double currentBandWidth() const;
-    static QStringList offeredEncodings(QStringList encodings);
     int editorWidth() const;
     double typedRate(bool* isNumber) const;
 
@@ -153,7 +157,9 @@ private:
     bool m_scenceRateMissing = false;
     DeviceInfoManager* m_deviceInfoManager;
     BitrateCalculator* m_calculator;
-    DeviceConfigTables* m_configTables;
+    std::shared_ptr<const DeviceConfigTables> m_configTables;
+    EncodingChoices m_choices;
+    SiteSession* m_session = nullptr;
     SiteModel* m_site = nullptr;
     int m_editedGroup = 0;
     // The edited group as the editor last showed it.

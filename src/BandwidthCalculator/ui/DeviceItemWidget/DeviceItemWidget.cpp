@@ -79,7 +79,7 @@ void DeviceItemWidget::setDeviceItem(const StructDeviceItem& item)
 
     ui->streamCountsLabel->setText(tr("Stream Counts : %1 x %2").arg(item.streamCount).arg(item.channelCount));
     ui->streamCountsLabel->setToolTip(tr("Stream Counts : %1").arg(item.streamCount));
-    if (item.scenceName.isEmpty())
+    if (item.rateMode == RateMode::Fixed)
         showFixedRateDetails();
     else
         showSceneRateDetails();
@@ -137,7 +137,7 @@ void DeviceItemWidget::keyPressEvent(QKeyEvent* event)
 
 void DeviceItemWidget::showDeviceKind()
 {
-    const bool isDvr = m_deviceItem.deviceType.toUpper() == QLatin1String("DVR");
+    const bool isDvr = m_deviceItem.deviceType == DeviceKind::Dvr;
     ui->m_labelDeviceTypeIconDVR->setVisible(isDvr);
     ui->m_labelDeviceTypeIconIPC->setVisible(!isDvr);
 }

@@ -9,9 +9,9 @@ class DeviceItemWidget;
 }
 
 // The card of one device group in the device list: kind icon, channel name, the
-// group's settings and a delete button. The card keeps its own copy of the
-// group's record, which the list reads back for its totals. Its five details
-// stand in one row on a wide card and in two rows on a narrow one.
+// group's settings and a delete button. The card shows a copy of the group's
+// record; the site model holds the group and works out the totals. Its five
+// details stand in one row on a wide card and in two rows on a narrow one.
 class DeviceItemWidget : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include "ui_SectionBar.h"
 
+#include <QButtonGroup>
+
 namespace {
 // The menu opens above and slightly left of the export button.
 const QPoint kExportMenuOffset(-12, -170);
@@ -10,8 +12,11 @@ const QPoint kExportMenuOffset(-12, -170);
 SectionBar::SectionBar(QWidget* parent)
     : aptui::Widget(parent)
     , ui(new Ui::SectionBar)
+    , m_sections(new QButtonGroup(this))
 {
     ui->setupUi(this);
+    m_sections->addButton(ui->bandwidthBtn, static_cast<int>(Section::Bandwidth));
+    m_sections->addButton(ui->encodingBtn, static_cast<int>(Section::Encoding));
 
     m_exportMenu = new aptui::Menu(this);
     m_exportAction = new ExportMenuAction(m_exportMenu);
@@ -39,25 +44,31 @@ SectionBar::~SectionBar()
     delete ui;
 }
 
+Section SectionBar::currentSection() const
+{
+    return static_cast<Section>(m_sections->checkedId());
+}
+
+// The group keeps exactly one button checked: a click on the checked one
+// leaves it checked and chooses its section again.
+void SectionBar::selectSection(Section section)
+{
+    m_sections->button(static_cast<int>(section))->setChecked(true);
+    if (section == Section::Bandwidth)
+        emit signalSwitchNetTab();
+    else
+        emit signalSwitchEncodingTab();
+    emit sectionChosen(section);
+}
+
 void SectionBar::switchNetTab()
 {
-    selectTab(ui->bandwidthBtn, ui->encodingBtn);
-    emit signalSwitchNetTab();
+    selectSection(Section::Bandwidth);
 }
 
 void SectionBar::switchEncodingTab()
 {
-    selectTab(ui->encodingBtn, ui->bandwidthBtn);
-    emit signalSwitchEncodingTab();
-}
-
-// A click on the checked button has just unchecked it; this checks it again.
-void SectionBar::selectTab(QToolButton* chosen, QToolButton* other)
-{
-    chosen->setCheckable(true);
-    chosen->setChecked(true);
-    other->setCheckable(true);
-    other->setChecked(false);
+    selectSection(Section::Encoding);
 }
 
 void SectionBar::onPopupExport()
@@ -69,10 +80,15 @@ void SectionBar::onPopupExport()
 void SectionBar::onExport(ExportMenuAction::ExportType type)
 {
     m_exportMenu->close();
-    if (type == ExportMenuAction::PDF)
-        emit signalExportPdf();
-    else if (type == ExportMenuAction::EXCEL)
-        emit signalExportExcel();
-    else if (type == ExportMenuAction::Screenshot)
-        emit signalExportScreenshot();
+    switch (type) {
+    case ExportMenuAction::Screenshot:
+        emit exportRequested(ReportKind::Picture);
+        break;
+    case ExportMenuAction::PDF:
+        emit exportRequested(ReportKind::Pdf);
+        break;
+    case ExportMenuAction::EXCEL:
+        emit exportRequested(ReportKind::Workbook);
+        break;
+    }
 }

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "Pantile/widgets/StyledWidgets/StyledWidgets.h"
+#include "report/ReportKind.h"
 #include "ui/ExportMenuAction/ExportMenuAction.h"
+#include "ui/Section.h"
+
+class QButtonGroup;
 
 namespace Ui {
 class SectionBar;
 }
 
-// The narrow strip at the left of the main window with the two tab buttons,
-// bandwidth and encoding. It reports the chosen tab; the main window switches
-// the editor and the central page.
-//
-// The export menu (Screenshot, PDF, EXCEL) is built and wired, but its button is
-// hidden, so no export is offered.
+// The narrow strip at the left of the main window with one button per
+// section, and the export button at its foot. It reports the chosen section;
+// the main window switches the editor and the central page. The export menu
+// asks for a report of the site or for the site details.
 class SectionBar : public aptui::Widget
 {
     Q_OBJECT
@@ -21,13 +23,17 @@ public:
     explicit SectionBar(QWidget* parent = nullptr);
     ~SectionBar() override;
 
+    Section currentSection() const;
+    // Chooses the section as a click on its button does.
+    void selectSection(Section section);
+
 signals:
-    // Also emitted once while the bar is constructed: it starts on this tab.
+    // Also emitted once while the bar is constructed: it starts on the
+    // bandwidth section.
     void signalSwitchNetTab();
     void signalSwitchEncodingTab();
-    void signalExportPdf();
-    void signalExportExcel();
-    void signalExportScreenshot();
+    void sectionChosen(Section section);
+    void exportRequested(ReportKind kind);
     void signalSiteDetails();
 
 private slots:
@@ -37,9 +43,8 @@ private slots:
     void onExport(ExportMenuAction::ExportType type);
 
 private:
-    void selectTab(QToolButton* chosen, QToolButton* other);
-
     Ui::SectionBar* ui;
+    QButtonGroup* m_sections;
     aptui::Menu* m_exportMenu;
     ExportMenuAction* m_exportAction;
 };
