@@ -1,5 +1,7 @@
 #include "data/SiteFile.h"
 
+#include "data/GroupRules.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,30 +65,29 @@ public:
     {
     }
 
+    // The value types first, as only a file can get them wrong; the limits
+    // then as for any group.
     bool read(StructDeviceItem& group, QString& problem, bool& mended) const
     {
         QString name;
         if (!readText(m_object, QStringLiteral("name"), name))
             return fail(problem, SiteFile::tr("the name is not a text."));
-        if (name.size() > SiteFile::kLongestGroupName)
-            return fail(problem, SiteFile::tr("the name is longer than 20 characters."));
         const std::optional<int> number = wholeNumber(m_object.value(QStringLiteral("number")));
-        if (!number || *number < 1)
-            return fail(problem, SiteFile::tr("the number must be a whole number of 1 or more."));
+        if (!number)
+            return fail(problem, GroupRules::numberProblem());
         const std::optional<DeviceKind> deviceType =
             deviceKindFromWord(m_object.value(QStringLiteral("deviceType")).toString());
         if (!deviceType)
             return fail(problem, SiteFile::tr("the device type must be IPC or DVR."));
-        const std::optional<int> channels = count(QStringLiteral("channels"));
+        const std::optional<int> channels = wholeNumber(m_object.value(QStringLiteral("channels")));
         if (!channels)
-            return fail(problem, SiteFile::tr("the channel count must be a whole number from 1 to 512."));
-        const std::optional<int> streams = count(QStringLiteral("streams"));
+            return fail(problem, GroupRules::channelCountProblem());
+        const std::optional<int> streams = wholeNumber(m_object.value(QStringLiteral("streams")));
         if (!streams)
-            return fail(problem, SiteFile::tr("the stream count must be a whole number from 1 to 512."));
+            return fail(problem, GroupRules::streamCountProblem());
         const QJsonValue rate = m_object.value(QStringLiteral("bitrateKbps"));
-        if (!rate.isDouble() || !std::isfinite(rate.toDouble()) || rate.toDouble() < 0.0
-            || rate.toDouble() > kHighestRateKbps)
-            return fail(problem, SiteFile::tr("the bit rate must be a number of kbps from 0 to 204800."));
+        if (!rate.isDouble())
+            return fail(problem, GroupRules::rateProblem());
         const QString rateMode = m_object.value(QStringLiteral("rateMode")).toString();
         if (rateMode != QLatin1String("fixed") && rateMode != QLatin1String("scene"))
             return fail(problem, SiteFile::tr("the rate mode must be fixed or scene."));
@@ -98,14 +99,6 @@ public:
                                                    : readText(m_object, QStringLiteral("frameRate"), read.frameRate));
         if (!textsRead)
             return fail(problem, SiteFile::tr("the resolution, frame rate, scene and encoding must be texts."));
-        for (const QString* text : {&read.resolution, &read.encodingType, &read.scenceName, &read.frameRate}) {
-            if (text->size() > kLongestGroupText)
-                return fail(problem, SiteFile::tr("the resolution, frame rate, scene and encoding must be texts of "
-                                                  "at most 64 characters."));
-        }
-        if (rateMode == QLatin1String("scene") && read.scenceName.isEmpty())
-            return fail(problem, SiteFile::tr("a scene-rated group must name its scene."));
-
         for (QString* text : {&name, &read.resolution, &read.encodingType, &read.scenceName, &read.frameRate})
             mended = replaceControlCharacters(*text) || mended;
         read.deviceType = *deviceType;
@@ -115,6 +108,9 @@ public:
         read.channelCount = *channels;
         read.streamCount = *streams;
         read.bitRate = rate.toDouble();
+        const QString broken = GroupRules::problemOf(read, name);
+        if (!broken.isEmpty())
+            return fail(problem, broken);
         group = read;
         return true;
     }
@@ -124,14 +120,6 @@ private:
     {
         problem = description;
         return false;
-    }
-
-    std::optional<int> count(const QString& key) const
-    {
-        const std::optional<int> value = wholeNumber(m_object.value(key));
-        if (!value || *value < 1 || *value > (key == QLatin1String("streams") ? kMostStreams : kMostChannels))
-            return std::nullopt;
-        return value;
     }
 
     const QJsonObject& m_object;

@@ -72,32 +72,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="70"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="74"/>
         <source>Channel Counts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="75"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="79"/>
         <source>IPC Counts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="80"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="84"/>
         <source>DVR Counts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="85"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="89"/>
         <source>Total Band Width(%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="90"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="94"/>
         <source>Recording storage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="91"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="95"/>
         <source>one recorded stream per channel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -105,203 +105,203 @@
 <context>
     <name>BandwidthCalculator</name>
     <message>
-        <location filename="../main.cpp" line="66"/>
+        <location filename="../cli/BatchReport.cpp" line="65"/>
         <source>%1 is the site file itself; a report never replaces it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="97"/>
-        <location filename="../main.cpp" line="133"/>
+        <location filename="../main.cpp" line="76"/>
+        <location filename="../cli/BatchReport.cpp" line="50"/>
         <source>BandwidthCalculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="139"/>
+        <location filename="../main.cpp" line="82"/>
         <source>The site file %1 could not be handed to the copy of the program that is running.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="51"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="53"/>
         <source>Site files (*.%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="88"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="236"/>
-        <location filename="../report/SiteReport.cpp" line="18"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="90"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="235"/>
+        <location filename="../report/SiteReport.cpp" line="17"/>
         <source>Bandwidth Calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="188"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="190"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="189"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="191"/>
         <source>Open...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="190"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="192"/>
         <source>Open Recent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="192"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="394"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="194"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="393"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="193"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
         <source>Save As...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="197"/>
         <source>Site Details...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="145"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="278"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="281"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="287"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="301"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="330"/>
+        <location filename="../main.cpp" line="88"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="277"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="280"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="286"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="300"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="307"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="329"/>
         <source>Open Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="269"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="268"/>
         <source>New Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="287"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="301"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="286"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="300"/>
         <source>%1 could not be opened.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="348"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="364"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="378"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="363"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="377"/>
         <source>Save Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="371"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
         <source>Save Site As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="390"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="389"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="394"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="393"/>
         <source>Don&apos;t Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="394"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="517"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="393"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="65"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="67"/>
         <source>Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="65"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="67"/>
         <source>Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="66"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="66"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
         <source>Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
         <source>Open %1? The site &quot;%2&quot; will be closed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="320"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="320"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
         <source>Skip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="348"/>
         <source>%1 was changed by another program since it was opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="390"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="450"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="471"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="449"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="455"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="470"/>
         <source>Unsaved Work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="450"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="449"/>
         <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="457"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="460"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="460"/>
         <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="490"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
         <source>Save Screenshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="490"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
         <source>PNG pictures (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -316,43 +316,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="504"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
         <source>Save Excel Workbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="504"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="517"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
         <source>Writing %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="561"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="551"/>
         <source>%1 already exists. Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="568"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="568"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
         <source>Saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="653"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="656"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="638"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="641"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="656"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="641"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="56"/>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="101"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="107"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
@@ -386,7 +386,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="101"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="107"/>
         <source>Clear all the channels?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -394,17 +394,17 @@
 <context>
     <name>DeviceAddPage</name>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="25"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="26"/>
         <source>Gpbs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="27"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="28"/>
         <source>Mpbs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="31"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="32"/>
         <source>Kpbs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -475,13 +475,13 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="450"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="420"/>
         <source>Recommend Rate :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="442"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="234"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="205"/>
         <source>+ Add</source>
         <translation type="unfinished"></translation>
     </message>
@@ -526,81 +526,81 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="278"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="249"/>
         <source>Channel Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="284"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="321"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="255"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
         <source>PAL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="285"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="321"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="256"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
         <source>NTSC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="286"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="308"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="257"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="279"/>
         <source>IPC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="286"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="308"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="257"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="279"/>
         <source>DVR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="326"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="295"/>
         <source>Main stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="327"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="296"/>
         <source>Sub stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="568"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="536"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="234"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="205"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="568"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="536"/>
         <source>The site holds %1 groups, as many as a site can hold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="632"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="602"/>
         <source>%1 kbps is not a rate from 0 to 204800 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="634"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="604"/>
         <source>&quot;%1&quot; is not a number. Enter a rate from 0 to 204800 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="636"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="606"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="638"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="608"/>
         <source>The rate field is empty. Enter a rate in kbps before updating.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="639"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="609"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -721,14 +721,57 @@
     </message>
 </context>
 <context>
+    <name>GroupRules</name>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="36"/>
+        <source>the channel count must be a whole number from 1 to 512.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="41"/>
+        <source>the stream count must be a whole number from 1 to 512.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="46"/>
+        <source>the bit rate must be a number of kbps from 0 to 204800.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="51"/>
+        <source>the number must be a whole number of 1 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="57"/>
+        <source>the name is longer than 20 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="59"/>
+        <source>the name holds control characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="70"/>
+        <source>the resolution, frame rate, scene and encoding must be texts of at most 64 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="74"/>
+        <source>a scene-rated group must name its scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportFiles</name>
     <message>
-        <location filename="../report/ReportFiles.cpp" line="14"/>
+        <location filename="../report/ReportFiles.cpp" line="12"/>
         <source>%1 could not be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportFiles.cpp" line="48"/>
+        <location filename="../report/ReportFiles.cpp" line="55"/>
         <source>the picture could not be made.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -774,7 +817,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/SectionBar/SectionBar.cpp" line="23"/>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="28"/>
         <source>Export a report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -823,162 +866,127 @@
 <context>
     <name>SiteFile</name>
     <message>
-        <location filename="../data/SiteFile.cpp" line="70"/>
+        <location filename="../data/SiteFile.cpp" line="74"/>
         <source>the name is not a text.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="72"/>
-        <source>the name is longer than 20 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="75"/>
-        <source>the number must be a whole number of 1 or more.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="78"/>
+        <location filename="../data/SiteFile.cpp" line="81"/>
         <source>the device type must be IPC or DVR.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="81"/>
-        <source>the channel count must be a whole number from 1 to 512.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="84"/>
-        <source>the stream count must be a whole number from 1 to 512.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="88"/>
-        <source>the bit rate must be a number of kbps from 0 to 204800.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="91"/>
+        <location filename="../data/SiteFile.cpp" line="93"/>
         <source>the rate mode must be fixed or scene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="99"/>
+        <location filename="../data/SiteFile.cpp" line="101"/>
         <source>the resolution, frame rate, scene and encoding must be texts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="102"/>
-        <source>the resolution, frame rate, scene and encoding must be texts of at most 64 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="106"/>
-        <source>a scene-rated group must name its scene.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="141"/>
+        <location filename="../data/SiteFile.cpp" line="131"/>
         <source>The file holds no list of groups.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="146"/>
+        <location filename="../data/SiteFile.cpp" line="136"/>
         <source>The file holds %1 groups; a site holds at most 100000.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="159"/>
+        <location filename="../data/SiteFile.cpp" line="149"/>
         <source>the group is not a JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="161"/>
+        <location filename="../data/SiteFile.cpp" line="151"/>
         <source>the number %1 is used by an earlier group.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="163"/>
+        <location filename="../data/SiteFile.cpp" line="153"/>
         <source>Group %1 (&quot;%2&quot;): %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="171"/>
+        <location filename="../data/SiteFile.cpp" line="161"/>
         <source>Control characters in the texts of its groups were replaced by spaces.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="180"/>
+        <location filename="../data/SiteFile.cpp" line="170"/>
         <source>The site details are not a JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="190"/>
+        <location filename="../data/SiteFile.cpp" line="180"/>
         <source>The site detail &quot;%1&quot; must be a text of at most 2000 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="203"/>
+        <location filename="../data/SiteFile.cpp" line="193"/>
         <source>The retention must be a whole number of days from 1 to 3650.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="212"/>
+        <location filename="../data/SiteFile.cpp" line="202"/>
         <source>The recording time must be a whole number of hours from 1 to 24 a day.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="258"/>
+        <location filename="../data/SiteFile.cpp" line="247"/>
         <source>The file is not a site file of this program: its &quot;format&quot; is not &quot;kestrow-bandwidth-site&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="263"/>
+        <location filename="../data/SiteFile.cpp" line="252"/>
         <source>The file gives no valid site file version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="267"/>
+        <location filename="../data/SiteFile.cpp" line="256"/>
         <source>The file is a site file of version %1; this program reads version 1 only. Open it with a newer version of the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="318"/>
+        <location filename="../data/SiteFile.cpp" line="308"/>
         <source>The file is empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="324"/>
+        <location filename="../data/SiteFile.cpp" line="314"/>
         <source>The file is not a site file: %1 at character %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="328"/>
+        <location filename="../data/SiteFile.cpp" line="318"/>
         <source>The file is not a site file: it holds no JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="338"/>
+        <location filename="../data/SiteFile.cpp" line="328"/>
         <source>The site name must be a text of at most 2000 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="344"/>
+        <location filename="../data/SiteFile.cpp" line="334"/>
         <source>The video standard must be PAL or NTSC.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="364"/>
+        <location filename="../data/SiteFile.cpp" line="355"/>
         <source>The file is larger than %1 MB; no site file is that large.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="368"/>
+        <location filename="../data/SiteFile.cpp" line="359"/>
         <source>The file cannot be read: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="404"/>
+        <location filename="../data/SiteFile.cpp" line="393"/>
         <source>The site could not be saved to %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1029,12 +1037,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReport.cpp" line="97"/>
+        <location filename="../report/PdfReport.cpp" line="96"/>
         <source>the PDF could not be made.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReport.cpp" line="107"/>
+        <location filename="../report/PdfReport.cpp" line="103"/>
         <source>it is open for reading only.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1051,7 +1059,7 @@
     </message>
     <message>
         <location filename="../report/PdfReportLayout.cpp" line="148"/>
-        <location filename="../report/SiteWorkbook.cpp" line="265"/>
+        <location filename="../report/SiteWorkbook.cpp" line="262"/>
         <source>Totals</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1077,7 +1085,7 @@
     </message>
     <message>
         <location filename="../report/PdfReportLayout.cpp" line="194"/>
-        <location filename="../report/SiteWorkbook.cpp" line="385"/>
+        <location filename="../report/SiteWorkbook.cpp" line="382"/>
         <source>Encoding proposal</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1303,7 +1311,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="108"/>
+        <location filename="../report/SiteWorkbook.cpp" line="109"/>
         <location filename="../report/SiteWorkbook.cpp" line="115"/>
         <source>the workbook could not be made.</source>
         <translation type="unfinished"></translation>
@@ -1314,15 +1322,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../report/SiteWorkbook.cpp" line="272"/>
         <location filename="../report/SiteWorkbook.cpp" line="275"/>
-        <location filename="../report/SiteWorkbook.cpp" line="278"/>
-        <location filename="../report/SiteWorkbook.cpp" line="368"/>
+        <location filename="../report/SiteWorkbook.cpp" line="365"/>
         <source>%1 (kbps)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="280"/>
-        <location filename="../report/SiteWorkbook.cpp" line="369"/>
+        <location filename="../report/SiteWorkbook.cpp" line="277"/>
+        <location filename="../report/SiteWorkbook.cpp" line="366"/>
         <source>%1 (TB)</source>
         <translation type="unfinished"></translation>
     </message>

@@ -72,32 +72,32 @@
         <translation>每天小时数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="70"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="74"/>
         <source>Channel Counts</source>
         <translation>通道总数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="75"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="79"/>
         <source>IPC Counts</source>
         <translation>IPC 通道数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="80"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="84"/>
         <source>DVR Counts</source>
         <translation>DVR 通道数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="85"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="89"/>
         <source>Total Band Width(%1)</source>
         <translation>总带宽（%1）</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="90"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="94"/>
         <source>Recording storage</source>
         <translation>录像存储空间</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="91"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="95"/>
         <source>one recorded stream per channel</source>
         <translation>每通道按一路录像码流计</translation>
     </message>
@@ -105,205 +105,205 @@
 <context>
     <name>BandwidthCalculator</name>
     <message>
-        <location filename="../main.cpp" line="66"/>
+        <location filename="../cli/BatchReport.cpp" line="65"/>
         <source>%1 is the site file itself; a report never replaces it.</source>
         <translation>%1 就是站点文件本身；报告绝不会替换它。</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="97"/>
-        <location filename="../main.cpp" line="133"/>
+        <location filename="../main.cpp" line="76"/>
+        <location filename="../cli/BatchReport.cpp" line="50"/>
         <source>BandwidthCalculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="139"/>
+        <location filename="../main.cpp" line="82"/>
         <source>The site file %1 could not be handed to the copy of the program that is running.</source>
         <translation>无法将站点文件 %1 交给正在运行的程序。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="51"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="53"/>
         <source>Site files (*.%1)</source>
         <translation>站点文件 (*.%1)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="88"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="236"/>
-        <location filename="../report/SiteReport.cpp" line="18"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="90"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="235"/>
+        <location filename="../report/SiteReport.cpp" line="17"/>
         <source>Bandwidth Calculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="188"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="190"/>
         <source>New</source>
         <translation>新建</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="189"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="191"/>
         <source>Open...</source>
         <translation>打开...</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="190"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="192"/>
         <source>Open Recent</source>
         <translation>最近打开</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="192"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="394"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="194"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="393"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="193"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
         <source>Save As...</source>
         <translation>另存为...</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="197"/>
         <source>Site Details...</source>
         <translation>站点信息...</translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="145"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="278"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="281"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="287"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="301"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="330"/>
+        <location filename="../main.cpp" line="88"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="277"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="280"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="286"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="300"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="307"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="329"/>
         <source>Open Site</source>
         <translation>打开站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="269"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="268"/>
         <source>New Site</source>
         <translation>新建站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="287"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="301"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="286"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="300"/>
         <source>%1 could not be opened.
 %2</source>
         <translation>无法打开 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="348"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="364"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="378"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="363"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="377"/>
         <source>Save Site</source>
         <translation>保存站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="371"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
         <source>Save Site As</source>
         <translation>站点另存为</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="390"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="389"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation>站点“%1”有未保存的更改。是否保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="394"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="393"/>
         <source>Don&apos;t Save</source>
         <translation>不保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="394"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="517"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="393"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="65"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="67"/>
         <source>Undo %1</source>
         <translation>撤销 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="65"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="67"/>
         <source>Redo %1</source>
         <translation>重做 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="66"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="66"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
         <source>Redo</source>
         <translation>重做</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
         <source>Open %1? The site &quot;%2&quot; will be closed.</source>
         <translation>打开 %1？站点“%2”将被关闭。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="320"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
         <source>Open</source>
         <translation>打开</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="320"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
         <source>Skip</source>
         <translation>跳过</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="348"/>
         <source>%1 was changed by another program since it was opened.</source>
         <translation>自打开以来，%1 已被其他程序修改。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
         <source>Replace</source>
         <translation>替换</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="390"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
         <translation>站点“%1”有未保存的更改。是否在打开 %2 之前保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="450"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="471"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="449"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="455"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="470"/>
         <source>Unsaved Work</source>
         <translation>未保存的工作</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="450"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="449"/>
         <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
 %2</source>
         <translation>上次运行留下的未保存工作副本无法读取，已保留为 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="457"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation>上次程序结束时站点未保存。未保存工作的副本已于 %1 保留（设备组：%2）。是否恢复？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="460"/>
         <source>Restore</source>
         <translation>恢复</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="460"/>
         <source>Discard</source>
         <translation>丢弃</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="490"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
         <source>Save Screenshot</source>
         <translation>保存截图</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="490"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
     </message>
@@ -318,43 +318,43 @@
         <translation>PDF 文档 (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="504"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
         <source>Save Excel Workbook</source>
         <translation>保存 Excel 工作簿</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="504"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation>Excel 工作簿 (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="517"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
         <source>Writing %1</source>
         <translation>正在写入 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="561"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="551"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 已存在。要替换它吗？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="568"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="568"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
         <source>Saved to %1.</source>
         <translation>已保存到 %1。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="653"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="656"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="638"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="641"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="656"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="641"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>确定要退出带宽计算器吗？</translation>
     </message>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="56"/>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="101"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="107"/>
         <source>Clear</source>
         <translation>清空</translation>
     </message>
@@ -388,7 +388,7 @@
         <translation>分辨率</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="101"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="107"/>
         <source>Clear all the channels?</source>
         <translation>确定要清空所有通道吗？</translation>
     </message>
@@ -396,17 +396,17 @@
 <context>
     <name>DeviceAddPage</name>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="25"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="26"/>
         <source>Gpbs</source>
         <translation>Gpbs</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="27"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="28"/>
         <source>Mpbs</source>
         <translation>Mpbs</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="31"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="32"/>
         <source>Kpbs</source>
         <translation>Kpbs</translation>
     </message>
@@ -477,13 +477,13 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="450"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="420"/>
         <source>Recommend Rate :</source>
         <translation>推荐码率：</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="442"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="234"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="205"/>
         <source>+ Add</source>
         <translation>+ 添加</translation>
     </message>
@@ -528,81 +528,81 @@
         <translation>码流数量：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="278"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="249"/>
         <source>Channel Name</source>
         <translation>通道名称</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="284"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="321"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="255"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
         <source>PAL</source>
         <translation>PAL</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="285"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="321"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="256"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
         <source>NTSC</source>
         <translation>NTSC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="286"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="308"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="257"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="279"/>
         <source>IPC</source>
         <translation>IPC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="286"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="308"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="257"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="279"/>
         <source>DVR</source>
         <translation>DVR</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="326"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="295"/>
         <source>Main stream</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="327"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="296"/>
         <source>Sub stream</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="568"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="536"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="234"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="205"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="568"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="536"/>
         <source>The site holds %1 groups, as many as a site can hold.</source>
         <translation>站点已有 %1 个设备组，已达上限。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="632"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="602"/>
         <source>%1 kbps is not a rate from 0 to 204800 kbps.</source>
         <translation>%1 kbps 不在 0 到 204800 kbps 之间。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="634"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="604"/>
         <source>&quot;%1&quot; is not a number. Enter a rate from 0 to 204800 kbps.</source>
         <translation>“%1”不是数字。请输入 0 到 204800 kbps 之间的码率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="636"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="606"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation>该场景没有此编码类型和分辨率的推荐码率。请输入码率，或选择其他分辨率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="638"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="608"/>
         <source>The rate field is empty. Enter a rate in kbps before updating.</source>
         <translation>码率为空。更新前请输入码率（kbps）。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="639"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="609"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation>码率栏为空。请先输入以 kbps 为单位的码率，再添加。</translation>
     </message>
@@ -723,14 +723,57 @@
     </message>
 </context>
 <context>
+    <name>GroupRules</name>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="36"/>
+        <source>the channel count must be a whole number from 1 to 512.</source>
+        <translation>通道数必须是 1 到 512 之间的整数。</translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="41"/>
+        <source>the stream count must be a whole number from 1 to 512.</source>
+        <translation>码流数必须是 1 到 512 之间的整数。</translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="46"/>
+        <source>the bit rate must be a number of kbps from 0 to 204800.</source>
+        <translation>码率必须是 0 到 204800 之间的 kbps 数值。</translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="51"/>
+        <source>the number must be a whole number of 1 or more.</source>
+        <translation>编号必须是大于等于 1 的整数。</translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="57"/>
+        <source>the name is longer than 20 characters.</source>
+        <translation>名称超过 20 个字符。</translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="59"/>
+        <source>the name holds control characters.</source>
+        <translation>名称中含有控制字符。</translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="70"/>
+        <source>the resolution, frame rate, scene and encoding must be texts of at most 64 characters.</source>
+        <translation>分辨率、帧率、场景和编码必须是不超过 64 个字符的文本。</translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRules.cpp" line="74"/>
+        <source>a scene-rated group must name its scene.</source>
+        <translation>按场景定码率的设备组必须指明场景。</translation>
+    </message>
+</context>
+<context>
     <name>ReportFiles</name>
     <message>
-        <location filename="../report/ReportFiles.cpp" line="14"/>
+        <location filename="../report/ReportFiles.cpp" line="12"/>
         <source>%1 could not be written: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location filename="../report/ReportFiles.cpp" line="48"/>
+        <location filename="../report/ReportFiles.cpp" line="55"/>
         <source>the picture could not be made.</source>
         <translation>无法生成图片。</translation>
     </message>
@@ -776,7 +819,7 @@
         <translation>编码</translation>
     </message>
     <message>
-        <location filename="../ui/SectionBar/SectionBar.cpp" line="23"/>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="28"/>
         <source>Export a report</source>
         <translation>导出报告</translation>
     </message>
@@ -825,162 +868,127 @@
 <context>
     <name>SiteFile</name>
     <message>
-        <location filename="../data/SiteFile.cpp" line="70"/>
+        <location filename="../data/SiteFile.cpp" line="74"/>
         <source>the name is not a text.</source>
         <translation>名称不是文本。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="72"/>
-        <source>the name is longer than 20 characters.</source>
-        <translation>名称超过 20 个字符。</translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="75"/>
-        <source>the number must be a whole number of 1 or more.</source>
-        <translation>编号必须是大于等于 1 的整数。</translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="78"/>
+        <location filename="../data/SiteFile.cpp" line="81"/>
         <source>the device type must be IPC or DVR.</source>
         <translation>设备类型必须是 IPC 或 DVR。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="81"/>
-        <source>the channel count must be a whole number from 1 to 512.</source>
-        <translation>通道数必须是 1 到 512 之间的整数。</translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="84"/>
-        <source>the stream count must be a whole number from 1 to 512.</source>
-        <translation>码流数必须是 1 到 512 之间的整数。</translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="88"/>
-        <source>the bit rate must be a number of kbps from 0 to 204800.</source>
-        <translation>码率必须是 0 到 204800 之间的 kbps 数值。</translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="91"/>
+        <location filename="../data/SiteFile.cpp" line="93"/>
         <source>the rate mode must be fixed or scene.</source>
         <translation>码率方式必须是 fixed 或 scene。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="99"/>
+        <location filename="../data/SiteFile.cpp" line="101"/>
         <source>the resolution, frame rate, scene and encoding must be texts.</source>
         <translation>分辨率、帧率、场景和编码必须是文本。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="102"/>
-        <source>the resolution, frame rate, scene and encoding must be texts of at most 64 characters.</source>
-        <translation>分辨率、帧率、场景和编码必须是不超过 64 个字符的文本。</translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="106"/>
-        <source>a scene-rated group must name its scene.</source>
-        <translation>按场景定码率的设备组必须指明场景。</translation>
-    </message>
-    <message>
-        <location filename="../data/SiteFile.cpp" line="141"/>
+        <location filename="../data/SiteFile.cpp" line="131"/>
         <source>The file holds no list of groups.</source>
         <translation>文件中没有设备组列表。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="146"/>
+        <location filename="../data/SiteFile.cpp" line="136"/>
         <source>The file holds %1 groups; a site holds at most 100000.</source>
         <translation>该文件包含 %1 个设备组；一个站点最多 100000 个设备组。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="159"/>
+        <location filename="../data/SiteFile.cpp" line="149"/>
         <source>the group is not a JSON object.</source>
         <translation>该设备组不是 JSON 对象。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="161"/>
+        <location filename="../data/SiteFile.cpp" line="151"/>
         <source>the number %1 is used by an earlier group.</source>
         <translation>编号 %1 已被前面的设备组使用。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="163"/>
+        <location filename="../data/SiteFile.cpp" line="153"/>
         <source>Group %1 (&quot;%2&quot;): %3</source>
         <translation>第 %1 个设备组（“%2”）：%3</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="171"/>
+        <location filename="../data/SiteFile.cpp" line="161"/>
         <source>Control characters in the texts of its groups were replaced by spaces.</source>
         <translation>设备组文本中的控制字符已替换为空格。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="180"/>
+        <location filename="../data/SiteFile.cpp" line="170"/>
         <source>The site details are not a JSON object.</source>
         <translation>站点信息不是 JSON 对象。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="190"/>
+        <location filename="../data/SiteFile.cpp" line="180"/>
         <source>The site detail &quot;%1&quot; must be a text of at most 2000 characters.</source>
         <translation>站点信息“%1”必须是不超过 2000 个字符的文本。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="203"/>
+        <location filename="../data/SiteFile.cpp" line="193"/>
         <source>The retention must be a whole number of days from 1 to 3650.</source>
         <translation>保留天数必须是 1 到 3650 之间的整数。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="212"/>
+        <location filename="../data/SiteFile.cpp" line="202"/>
         <source>The recording time must be a whole number of hours from 1 to 24 a day.</source>
         <translation>每天录像时间必须是 1 到 24 之间的整数小时。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="258"/>
+        <location filename="../data/SiteFile.cpp" line="247"/>
         <source>The file is not a site file of this program: its &quot;format&quot; is not &quot;kestrow-bandwidth-site&quot;.</source>
         <translation>该文件不是本程序的站点文件：其 &quot;format&quot; 不是 &quot;kestrow-bandwidth-site&quot;。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="263"/>
+        <location filename="../data/SiteFile.cpp" line="252"/>
         <source>The file gives no valid site file version.</source>
         <translation>该文件没有有效的站点文件版本号。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="267"/>
+        <location filename="../data/SiteFile.cpp" line="256"/>
         <source>The file is a site file of version %1; this program reads version 1 only. Open it with a newer version of the program.</source>
         <translation>该文件是第 %1 版站点文件；本程序只能读取第 1 版。请用较新版本的程序打开。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="318"/>
+        <location filename="../data/SiteFile.cpp" line="308"/>
         <source>The file is empty.</source>
         <translation>文件为空。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="324"/>
+        <location filename="../data/SiteFile.cpp" line="314"/>
         <source>The file is not a site file: %1 at character %2.</source>
         <translation>该文件不是站点文件：第 %2 个字符处%1。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="328"/>
+        <location filename="../data/SiteFile.cpp" line="318"/>
         <source>The file is not a site file: it holds no JSON object.</source>
         <translation>该文件不是站点文件：其中没有 JSON 对象。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="338"/>
+        <location filename="../data/SiteFile.cpp" line="328"/>
         <source>The site name must be a text of at most 2000 characters.</source>
         <translation>站点名称必须是不超过 2000 个字符的文本。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="344"/>
+        <location filename="../data/SiteFile.cpp" line="334"/>
         <source>The video standard must be PAL or NTSC.</source>
         <translation>视频制式必须是 PAL 或 NTSC。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="364"/>
+        <location filename="../data/SiteFile.cpp" line="355"/>
         <source>The file is larger than %1 MB; no site file is that large.</source>
         <translation>文件大于 %1 MB；站点文件不会这么大。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="368"/>
+        <location filename="../data/SiteFile.cpp" line="359"/>
         <source>The file cannot be read: %1.</source>
         <translation>无法读取文件：%1。</translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="404"/>
+        <location filename="../data/SiteFile.cpp" line="393"/>
         <source>The site could not be saved to %1: %2.</source>
         <translation>无法将站点保存到 %1：%2。</translation>
     </message>
@@ -1031,12 +1039,12 @@
         <translation>无法写入报告：%1</translation>
     </message>
     <message>
-        <location filename="../report/PdfReport.cpp" line="97"/>
+        <location filename="../report/PdfReport.cpp" line="96"/>
         <source>the PDF could not be made.</source>
         <translation>无法生成 PDF。</translation>
     </message>
     <message>
-        <location filename="../report/PdfReport.cpp" line="107"/>
+        <location filename="../report/PdfReport.cpp" line="103"/>
         <source>it is open for reading only.</source>
         <translation>它以只读方式打开。</translation>
     </message>
@@ -1053,7 +1061,7 @@
     </message>
     <message>
         <location filename="../report/PdfReportLayout.cpp" line="148"/>
-        <location filename="../report/SiteWorkbook.cpp" line="265"/>
+        <location filename="../report/SiteWorkbook.cpp" line="262"/>
         <source>Totals</source>
         <translation>合计</translation>
     </message>
@@ -1079,7 +1087,7 @@
     </message>
     <message>
         <location filename="../report/PdfReportLayout.cpp" line="194"/>
-        <location filename="../report/SiteWorkbook.cpp" line="385"/>
+        <location filename="../report/SiteWorkbook.cpp" line="382"/>
         <source>Encoding proposal</source>
         <translation>编码建议</translation>
     </message>
@@ -1305,7 +1313,7 @@
         <translation>没有适合此链路的设置。</translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="108"/>
+        <location filename="../report/SiteWorkbook.cpp" line="109"/>
         <location filename="../report/SiteWorkbook.cpp" line="115"/>
         <source>the workbook could not be made.</source>
         <translation>无法生成工作簿。</translation>
@@ -1316,15 +1324,15 @@
         <translation>详情</translation>
     </message>
     <message>
+        <location filename="../report/SiteWorkbook.cpp" line="272"/>
         <location filename="../report/SiteWorkbook.cpp" line="275"/>
-        <location filename="../report/SiteWorkbook.cpp" line="278"/>
-        <location filename="../report/SiteWorkbook.cpp" line="368"/>
+        <location filename="../report/SiteWorkbook.cpp" line="365"/>
         <source>%1 (kbps)</source>
         <translation>%1（kbps）</translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="280"/>
-        <location filename="../report/SiteWorkbook.cpp" line="369"/>
+        <location filename="../report/SiteWorkbook.cpp" line="277"/>
+        <location filename="../report/SiteWorkbook.cpp" line="366"/>
         <source>%1 (TB)</source>
         <translation>%1（TB）</translation>
     </message>

@@ -2,6 +2,8 @@
 
 #include "ui_BandWidthPage.h"
 
+#include "data/Rules.h"
+
 #include <QResizeEvent>
 #include <QSignalBlocker>
 
@@ -50,6 +52,8 @@ BandWidthPage::BandWidthPage(QWidget* parent)
     , m_storageTemplate(storageTemplate())
 {
     ui->setupUi(this);
+    ui->retentionDaysEdit->setRange(1, SiteLimits::kLongestRetentionDays);
+    ui->recordingHoursEdit->setRange(1, SiteLimits::kHoursPerDay);
     const auto reportStorage = [this] {
         emit signalStorageChanged(ui->retentionDaysEdit->value(), ui->recordingHoursEdit->value());
     };

@@ -9,6 +9,7 @@
 #include "data/BitrateCalculator.h"
 #include "data/DeviceConfigTables.h"
 #include "data/DeviceInfoManager.h"
+#include "data/GroupRules.h"
 #include "data/Rules.h"
 #include "data/SiteEstimates.h"
 #include "data/SiteModel.h"
@@ -553,7 +554,7 @@ bool DeviceEditor::readRate(double& bitRate)
     }
     bool isNumber = false;
     const double typed = typedRate(&isNumber);
-    if (isNumber && typed >= 0.0 && typed <= SiteLimits::kHighestRateKbps) {
+    if (isNumber && GroupRules::isRate(typed)) {
         bitRate = typed;
         return true;
     }
