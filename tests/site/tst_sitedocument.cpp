@@ -2,6 +2,7 @@
 #include "data/SiteModel.h"
 #include "site/SiteDocument.h"
 #include "site/SiteHistory.h"
+#include "support/CamGroup.h"
 #include "support/FullDisk.h"
 #include "support/SiteReading.h"
 #include "support/UserFolders.h"
@@ -12,21 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-StructDeviceItem group(int number)
-{
-    StructDeviceItem item;
-    item.deviceType = DeviceKind::Ipc;
-    item.channelName = groupChannelName(QStringLiteral("Cam"), number);
-    item.encodingType = QStringLiteral("H.264");
-    item.channelCount = 4;
-    item.streamCount = 1;
-    item.resolution = QStringLiteral("1080P(1920x1080)");
-    item.frameRate = QStringLiteral("25");
-    item.bitRate = 4096;
-    item.channelGroupNumber = number;
-    return item;
-}
 
 QString recoveryCopy()
 {
@@ -82,7 +68,7 @@ void TestSiteDocument::largestSiteIsRecovered()
         OpenSite crashed;
         QVector<StructDeviceItem> groups;
         for (int number = 1; number <= SiteLimits::kMostGroups; ++number)
-            groups.append(group(number));
+            groups.append(camGroup(number, 4));
         crashed.site.setGroups(groups);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryCopy()), 30000);
     }
@@ -123,7 +109,7 @@ void TestSiteDocument::copyOnAFullDiskStaysComplete()
     qputenv("XDG_DATA_HOME", QFile::encodeName(disk.filePath(QStringLiteral("data"))));
 
     OpenSite open;
-    open.history.addGroup(group(1));
+    open.history.addGroup(camGroup(1, 4));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryCopy()), 10000);
     const QByteArray complete = contentsOf(recoveryCopy());
     Site written;
@@ -134,7 +120,7 @@ void TestSiteDocument::copyOnAFullDiskStaysComplete()
     disk.fill();
     QVector<StructDeviceItem> many;
     for (int number = 1; number <= 2000; ++number)
-        many.append(group(number));
+        many.append(camGroup(number, 4));
     open.site.setGroups(many);
     QTest::qWait(2500);
 
@@ -162,7 +148,7 @@ void TestSiteDocument::fileChangedElsewhereIsNoticed()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("depot.kbsite"));
     Site site;
-    site.groups = {group(1)};
+    site.groups = {camGroup(1, 4)};
     QString error;
     QVERIFY(SiteFile::save(path, site, error));
     OpenSite open;
@@ -186,7 +172,7 @@ void TestSiteDocument::fileChangedElsewhereIsNoticed()
         QVERIFY(QFile::remove(path));
 
     QCOMPARE(open.document.wasFileChangedElsewhere(), noticed);
-    open.history.addGroup(group(2));
+    open.history.addGroup(camGroup(2, 4));
     QVERIFY2(open.document.save(error), qPrintable(error));
     QVERIFY(!open.document.wasFileChangedElsewhere());
 }

@@ -5,6 +5,7 @@
 
 #include "Pantile/core/TargetPath.h"
 #include "site/SiteSession.h"
+#include "support/CamGroup.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -12,21 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-StructDeviceItem ipcGroup(int number, int channels, double rate)
-{
-    StructDeviceItem item;
-    item.deviceType = DeviceKind::Ipc;
-    item.channelName = groupChannelName(QStringLiteral("Cam"), number);
-    item.encodingType = QStringLiteral("H.264");
-    item.channelCount = channels;
-    item.streamCount = 1;
-    item.resolution = QStringLiteral("1080P(1920x1080)");
-    item.frameRate = QStringLiteral("25");
-    item.bitRate = rate;
-    item.channelGroupNumber = number;
-    return item;
-}
 
 // The page's cards in list order, each as "channel name:bit-rate text".
 QStringList cardsOf(const DeviceAddPage& page)
@@ -68,7 +54,7 @@ void apply(DeviceAddPage& page, SiteSession& session, const QString& step)
     const QStringList words = step.split(QLatin1Char(' '));
     const QString& verb = words.at(0);
     if (verb == QLatin1String("add")) {
-        page.onAddDeviceTypeItem(ipcGroup(site.nextGroupNumber(), words.at(1).toInt(), words.at(2).toDouble()));
+        page.onAddDeviceTypeItem(camGroup(site.nextGroupNumber(), words.at(1).toInt(), words.at(2).toDouble()));
     } else if (verb == QLatin1String("update")) {
         StructDeviceItem item = site.group(site.indexOfGroup(words.at(1).toInt()));
         if (words.at(2) == QLatin1String("channels")) {

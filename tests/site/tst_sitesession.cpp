@@ -1,6 +1,7 @@
 #include "cli/BatchReport.h"
 #include "data/SiteFile.h"
 #include "site/SiteSession.h"
+#include "support/CamGroup.h"
 #include "support/UserFolders.h"
 
 #include "Pantile/core/TargetPath.h"
@@ -10,24 +11,6 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
-
-namespace {
-
-StructDeviceItem group(int number, int channels)
-{
-    StructDeviceItem item;
-    item.channelName = groupChannelName(QStringLiteral("Cam"), number);
-    item.encodingType = QStringLiteral("H.264");
-    item.channelCount = channels;
-    item.streamCount = 1;
-    item.resolution = QStringLiteral("1080P(1920x1080)");
-    item.frameRate = QStringLiteral("25");
-    item.bitRate = 4096;
-    item.channelGroupNumber = number;
-    return item;
-}
-
-} // namespace
 
 // The open site without a window: the session that owns it, and the reports
 // of the command line that read a site file into one.
@@ -79,12 +62,12 @@ void TestSiteSession::encodingSettingsAreNoStep()
 void TestSiteSession::severalChangesAreOneStep()
 {
     SiteSession session(true);
-    session.history().addGroup(group(1, 4));
+    session.history().addGroup(camGroup(1, 4));
     const Site before = session.site().site();
 
     session.history().changeSite(QStringLiteral("split Cam(1)"), [](Site& site) {
         site.groups[0].channelCount = 1;
-        site.groups.append(group(2, 3));
+        site.groups.append(camGroup(2, 3));
         site.details.notes = QStringLiteral("split");
     });
     QCOMPARE(session.site().groupCount(), 2);
@@ -115,7 +98,7 @@ void TestSiteSession::reportsOfTheCommandLineBuildNoWindow()
 
     QTemporaryDir folder;
     Site site;
-    site.groups = {group(1, 7)};
+    site.groups = {camGroup(1, 7)};
     QString error;
     QVERIFY(SiteFile::save(folder.filePath(QStringLiteral("site.kbsite")), site, error));
     CommandLine commandLine;
