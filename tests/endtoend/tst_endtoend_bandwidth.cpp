@@ -223,7 +223,7 @@ void TestEndToEndBandwidth::videoStandardRerates_data()
 
     // 1080P H.264 is 4096 kbps at 25 fps and 4915.2 at 30. Sum at NTSC:
     // 4915.2 x 2 + 5000 + 1479 + 4864 = 21173.4 -> 30248 kbps = 29.54 Mbps.
-    QTest::newRow("PAL to NTSC") << 1 << "30" << "4915" << "29.6";
+    QTest::newRow("PAL to NTSC") << 1 << "30" << "4915.2" << "29.6";
     // Back at PAL: 8192 + 5000 + 1479 + 4864 = 19535 -> 27908 kbps = 27.25 Mbps.
     QTest::newRow("PAL to NTSC and back") << 2 << "25" << "4096" << "27.3";
 }

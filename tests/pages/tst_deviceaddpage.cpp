@@ -241,12 +241,12 @@ void TestDeviceAddPage::reratesOnStandardChange_data()
 
     StructDeviceItem dvrAt25 = fixedRateGroup("DVR", 1, 1, 4096);
     QTest::newRow("NTSC: DVR table rate at 25 follows the table to 30")
-        << int(NTSC) << dvrAt25 << "30" << 4751.36 << "Fixted Rate : 4751 kbps" << "6.7";
+        << int(NTSC) << dvrAt25 << "30" << 4751.36 << "Fixted Rate : 4751.36 kbps" << "6.7";
 
     StructDeviceItem otherEncoding = ipcAt30;
     otherEncoding.encodingType = "H.265";
     QTest::newRow("PAL: an encoding without a table keeps its rate")
-        << int(PAL) << otherEncoding << "25" << 4915.2 << "Fixted Rate : 4915 kbps" << "6.9";
+        << int(PAL) << otherEncoding << "25" << 4915.2 << "Fixted Rate : 4915.2 kbps" << "6.9";
 }
 
 void TestDeviceAddPage::reratesOnStandardChange()

@@ -49,7 +49,7 @@ private slots:
     void narrowCardKeepsItsDetailsInside_data();
     void narrowCardKeepsItsDetailsInside();
     void deleteButtonReportsCardAndGroup();
-    void newFrameRateShowsWholeKbpsAndKeepsTheFraction();
+    void newFrameRateShowsTheRateItHolds();
     void showsTextsAsTyped_data();
     void showsTextsAsTyped();
 };
@@ -231,14 +231,17 @@ void TestDeviceItemWidget::deleteButtonReportsCardAndGroup()
     delete card;
 }
 
-void TestDeviceItemWidget::newFrameRateShowsWholeKbpsAndKeepsTheFraction()
+// A re-rated card reads as a card made anew from its group would.
+void TestDeviceItemWidget::newFrameRateShowsTheRateItHolds()
 {
     DeviceItemWidget card(nullptr, fixedRateGroup(QStringLiteral("IPC"), 1, 1, 1638.4));
 
     card.setFrameRateAndBitRate(QStringLiteral("30"), 1966.08);
 
-    QCOMPARE(label(card, "m_labelDeviceBitRate")->text(), QStringLiteral("Fixted Rate : 1966 kbps"));
-    QCOMPARE(label(card, "m_labelDeviceBitRate")->toolTip(), QStringLiteral("Fixted Rate : 1966 kbps"));
+    QCOMPARE(label(card, "m_labelDeviceBitRate")->text(), QStringLiteral("Fixted Rate : 1966.08 kbps"));
+    QCOMPARE(label(card, "m_labelDeviceBitRate")->toolTip(), QStringLiteral("Fixted Rate : 1966.08 kbps"));
+    QCOMPARE(label(DeviceItemWidget(nullptr, card.deviceItem()), "m_labelDeviceBitRate")->text(),
+             label(card, "m_labelDeviceBitRate")->text());
     QCOMPARE(label(card, "m_labelDeviceResolution")->text(), QStringLiteral("Frame Rate : 30"));
     QCOMPARE(label(card, "m_labelDeviceResolution")->toolTip(), QStringLiteral("Frame Rate : 30"));
     QCOMPARE(card.deviceItem().frameRate, QStringLiteral("30"));

@@ -2,10 +2,12 @@
 
 #include "Pantile/core/TargetPath.h"
 #include "data/SiteEstimates.h"
+#include "report/ReportTexts.h"
 #include "site/SiteHistory.h"
 #include "support/FullDisk.h"
 #include "support/ModalAnswer.h"
 #include "support/SiteReading.h"
+#include "ui/DeviceItemWidget/DeviceItemWidget.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -86,6 +88,8 @@ private slots:
     void filesQueuedBehindAnotherAreConfirmed_data();
     void filesQueuedBehindAnotherAreConfirmed();
     void mendedFileIsSaidOnce();
+    void rateReadsTheSameEverywhere();
+    void newSiteKeepsTheStorageValuesUndoLeft();
 
 private:
     QTemporaryDir m_files;
@@ -935,6 +939,50 @@ void TestSiteWindow::mendedFileIsSaidOnce()
 
     QCOMPARE(texts, QStringList{"Control characters in the texts of its groups were replaced by spaces."});
     QCOMPARE(shown.channelNames(), (QStringList{"Ga te(1)", "Lob by(3)"}));
+}
+
+// A re-rated rate reads with its fraction on its card, after an undo that
+// brings the card back, after a reopen and in the reports alike.
+void TestSiteWindow::rateReadsTheSameEverywhere()
+{
+    const QString path = m_files.filePath(QStringLiteral("rerated.kbsite"));
+    Site site;
+    site.groups = {siteGroup(1, QStringLiteral("Gate"), QStringLiteral("IPC"), 58, 4096)};
+    writeSiteFile(path, site);
+    SiteWindow shown;
+    shown.window().openSiteFileLater(path);
+    const auto cardRate = [&shown] {
+        auto* card = shown.window().findChild<DeviceItemWidget*>();
+        return card ? card->findChild<QLabel*>(QStringLiteral("m_labelDeviceBitRate"))->text() : QString();
+    };
+    QTest::mouseClick(shown.window().findChild<QWidget*>(QStringLiteral("PalNtscSwitch")), Qt::LeftButton);
+    QCOMPARE(shown.site().group(0).bitRate, 4915.2);
+    QCOMPARE(cardRate(), QStringLiteral("Fixted Rate : 4915.2 kbps"));
+
+    shown.window().siteSession().history().deleteGroup(0);
+    shown.window().siteSession().history().undoStack()->undo();
+    QTRY_COMPARE(cardRate(), QStringLiteral("Fixted Rate : 4915.2 kbps"));
+
+    QString error;
+    QVERIFY(shown.document().save(error));
+    shown.window().openSiteFileLater(path);
+    QTRY_COMPARE(cardRate(), QStringLiteral("Fixted Rate : 4915.2 kbps"));
+    const SiteReport report = shown.window().siteReport();
+    QCOMPARE(ReportTexts::bitRate(report.site.groups.at(0).bitRate), QStringLiteral("4915.2"));
+}
+
+// Days kept set to 90 and taken back by undo: a new site starts with 30.
+void TestSiteWindow::newSiteKeepsTheStorageValuesUndoLeft()
+{
+    SiteWindow shown;
+    const int days = shown.site().storage().retentionDays;
+    shown.window().siteSession().history().setStorage({days + 60, 24});
+    shown.window().siteSession().history().undoStack()->undo();
+    QCOMPARE(SiteDocument::storageDefaults().retentionDays, days);
+
+    QuestionWatch watch(2);
+    shown.window().newSite();
+    QCOMPARE(shown.site().storage().retentionDays, days);
 }
 
 int main(int argc, char** argv)

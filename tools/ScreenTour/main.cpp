@@ -197,6 +197,12 @@ void reviewTour(BandwidthCalculator& window)
     click(&window, "m_btnAddDevice");
     click(&window, "m_radioButtonFixedRate");
     snap(&window, QStringLiteral("03-bandwidth"));
+    auto* rate = child<QLineEdit>(&window, "m_lineEditScenceRecommandRate");
+    const QString tableRate = rate->text();
+    rate->setText(QStringLiteral("300000"));
+    click(&window, "m_btnAddDevice");
+    snap(&window, QStringLiteral("03-rate-hint"));
+    rate->setText(tableRate);
 
     window.resize(1024, 720);
     QTest::qWait(100);

@@ -21,6 +21,13 @@ QString tenthsOf(double totalKbps, double kbpsPerUnit)
 
 } // namespace
 
+QString rateText(double kbps, const QLocale& locale)
+{
+    const double hundredths = std::round(kbps * 100.0);
+    const int decimals = std::fmod(hundredths, 100.0) == 0.0 ? 0 : std::fmod(hundredths, 10.0) == 0.0 ? 1 : 2;
+    return locale.toString(hundredths / 100.0, 'f', decimals);
+}
+
 double groupBandwidth(const StructDeviceItem& group)
 {
     return group.channelCount * group.bitRate * group.streamCount;

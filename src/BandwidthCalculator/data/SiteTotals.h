@@ -2,6 +2,7 @@
 
 #include "data/DeviceRecords.h"
 
+#include <QLocale>
 #include <QString>
 #include <QVector>
 
@@ -32,6 +33,11 @@ struct BandwidthFigure
     QString value;
     BandwidthUnit unit = BandwidthUnit::Kbps;
 };
+
+// A rate or a bandwidth in kbps as every card, field and report shows it: the
+// value held, rounded to hundredths, with no trailing zeros ("4915.2", "4096").
+// The totals add up the values held, not the texts.
+QString rateText(double kbps, const QLocale& locale = QLocale::c());
 
 // kbps of a whole group: rate x channels x streams.
 double groupBandwidth(const StructDeviceItem& group);

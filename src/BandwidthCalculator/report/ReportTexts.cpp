@@ -70,14 +70,12 @@ QString ReportTexts::rateMode(const StructDeviceItem& group)
 
 QString ReportTexts::bitRate(double kbps)
 {
-    return QString::number(kbps, 'g', 6);
+    return rateText(kbps);
 }
 
 QString ReportTexts::kbps(double kbps)
 {
-    const double hundredths = std::round(kbps * 100.0);
-    const int decimals = std::fmod(hundredths, 100.0) == 0.0 ? 0 : std::fmod(hundredths, 10.0) == 0.0 ? 1 : 2;
-    return figureLocale().toString(hundredths / 100.0, 'f', decimals);
+    return rateText(kbps, figureLocale());
 }
 
 QString ReportTexts::count(qint64 value)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -30,6 +31,12 @@ SiteDocument::SiteDocument(SiteModel* site, SiteHistory* history, QObject* paren
     connect(site, &SiteModel::changed, this, &SiteDocument::scheduleRecovery);
     connect(site, &SiteModel::modifiedChanged, this, &SiteDocument::titleChanged);
     connect(site, &SiteModel::nameChanged, this, &SiteDocument::titleChanged);
+    // The storage values the user sets, undoes or does again are those of the
+    // next new site; those of a site opened or started are not.
+    connect(site, &SiteModel::storageChanged, this, [this] {
+        if (!m_replacingSite)
+            rememberStorageDefaults(m_site->storage());
+    });
 }
 
 QString SiteDocument::filePath() const
@@ -170,9 +177,15 @@ void SiteDocument::startNewDocument(const Site& site, const QString& path, const
 {
     m_path = path;
     m_stamp = stamp;
-    m_site->resetSite(site);
+    replaceSite(site, site);
     m_history->startAnew();
     emit titleChanged();
+}
+
+void SiteDocument::replaceSite(const Site& site, const Site& baseline)
+{
+    const QScopedValueRollback<bool> replacing(m_replacingSite, true);
+    m_site->resetSite(site, baseline);
 }
 
 void SiteDocument::rememberRecentFile(const QString& path)
@@ -279,7 +292,7 @@ bool SiteDocument::restoreRecovery(QString& error)
         m_stamp = {};
     }
     m_recoveryWritten = true;
-    m_site->resetSite(restored, baseline);
+    replaceSite(restored, baseline);
     m_history->startAnew();
     emit titleChanged();
     return true;

@@ -97,6 +97,7 @@ signals:
 
 private:
     void startNewDocument(const Site& site, const QString& path, const ShareTools::FileStamp& stamp);
+    void replaceSite(const Site& site, const Site& baseline);
     void rememberRecentFile(const QString& path);
     void storeRecentFiles(const QStringList& files);
     void scheduleRecovery();
@@ -115,4 +116,5 @@ private:
     std::function<EncodingSettings(const EncodingSettings&)> m_resolveEncodingSettings;
     QTimer m_recoveryTimer;
     bool m_recoveryWritten = false;
+    bool m_replacingSite = false;
 };

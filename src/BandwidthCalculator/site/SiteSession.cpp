@@ -11,8 +11,8 @@ SiteSession::SiteSession(bool english, QObject* parent)
     Site start;
     start.encoding = m_choices.startSettings();
     start.storage = SiteDocument::storageDefaults();
-    m_site.resetSite(start);
     m_document.setNewSite(start);
+    m_document.newSite();
     m_document.setEncodingSettingsResolver(
         [this](const EncodingSettings& wanted) { return m_choices.resolve(wanted, m_site.encodingSettings()); });
 }

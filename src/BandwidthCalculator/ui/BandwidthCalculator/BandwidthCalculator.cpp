@@ -201,8 +201,6 @@ QMenu* BandwidthCalculator::createSiteMenu()
 void BandwidthCalculator::createDocument()
 {
     m_document = &m_session->document();
-    connect(m_capacityCalculation, &CapacityCalculation::signalStorageChosen, m_document,
-            &SiteDocument::rememberStorageDefaults);
     connect(m_document, &SiteDocument::titleChanged, this, &BandwidthCalculator::updateTitle);
     // Queued: the menu is rebuilt after the action that opened a file is done.
     connect(m_document, &SiteDocument::recentFilesChanged, this, &BandwidthCalculator::updateRecentMenu,

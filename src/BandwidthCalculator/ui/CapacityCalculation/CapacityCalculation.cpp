@@ -59,7 +59,6 @@ void CapacityCalculation::setStorage(int retentionDays, int recordingHoursPerDay
 {
     const StorageSettings storage{retentionDays, recordingHoursPerDay};
     m_session->history().setStorage(storage);
-    emit signalStorageChosen(storage);
 }
 
 CapacityCalculation::~CapacityCalculation()

@@ -34,8 +34,6 @@ signals:
     // Ask the main window to dim itself while a question is open, and to stop.
     void signalCover();
     void signalDisvocer();
-    // The user set the storage values of the site.
-    void signalStorageChosen(const StorageSettings& storage);
 
 public slots:
     void showNullPage();

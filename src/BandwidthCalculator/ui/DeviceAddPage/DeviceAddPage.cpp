@@ -15,10 +15,6 @@
 
 namespace {
 
-// A row whose group a video-standard switch re-rated shows its rate cut to
-// whole kbps, as the switch shows it, until the group is written anew.
-constexpr int kReratedRole = Qt::UserRole + 1;
-
 const char* unitText(BandwidthUnit unit)
 {
     switch (unit) {
@@ -184,8 +180,6 @@ void DeviceAddPage::requestEdit(int deviceGroupNumber)
 QWidget* DeviceAddPage::makeCard(int row)
 {
     auto* card = new DeviceItemWidget(ui->deviceListWidget, m_site->group(row));
-    if (ui->deviceListWidget->item(row)->data(kReratedRole).toBool())
-        card->setFrameRateAndBitRate(m_site->group(row).frameRate, m_site->group(row).bitRate);
     connect(card, &DeviceItemWidget::signalDeleteClicked, this, &DeviceAddPage::onDeleteDeviceItem);
     connect(card, &DeviceItemWidget::signalEditRequested, this, &DeviceAddPage::requestEdit);
     markEdited(card);
@@ -210,7 +204,6 @@ void DeviceAddPage::onGroupsRemoved(int first, int count)
 void DeviceAddPage::onGroupsReplaced(int first, int last)
 {
     for (int row = first; row <= last; ++row) {
-        ui->deviceListWidget->item(row)->setData(kReratedRole, QVariant());
         if (DeviceItemWidget* card = cardAt(row)) {
             card->setDeviceItem(m_site->group(row));
             markEdited(card);
@@ -221,7 +214,6 @@ void DeviceAddPage::onGroupsReplaced(int first, int last)
 void DeviceAddPage::onGroupsRerated(const QVector<int>& indexes)
 {
     for (int row : indexes) {
-        ui->deviceListWidget->item(row)->setData(kReratedRole, true);
         if (DeviceItemWidget* card = cardAt(row))
             card->setFrameRateAndBitRate(m_site->group(row).frameRate, m_site->group(row).bitRate);
     }

@@ -161,7 +161,7 @@ void DeviceEditor::editGroup(const StructDeviceItem& group)
         loadFixedRateGroup(group);
     else
         loadSceneRateGroup(group);
-    m_loadedRateText = QString::number(group.bitRate, 'g', 6);
+    m_loadedRateText = rateText(group.bitRate);
     m_loadedRate = group.bitRate;
     onSetScenceRecommandRateText(m_loadedRateText);
     m_editedRecord = group;

@@ -3,6 +3,7 @@
 #include "ui_DeviceItemWidget.h"
 
 #include "Pantile/widgets/PlainText/PlainText.h"
+#include "data/SiteTotals.h"
 
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -27,11 +28,6 @@ constexpr int kNarrowestLayoutScenceStart = 525;
 constexpr int kFullDetailsWidth = 480;
 // What a two-row card needs besides its labels: indent, gaps and separators.
 constexpr int kDetailRowExtras = 40;
-
-QString bitRateText(double bitRate)
-{
-    return QString::number(bitRate, 'g', 6);
-}
 
 void setTextAndToolTip(QLabel* label, const QString& text)
 {
@@ -92,8 +88,7 @@ void DeviceItemWidget::setDeviceItem(const StructDeviceItem& item)
 void DeviceItemWidget::setFrameRateAndBitRate(const QString& frameRate, double bitRate)
 {
     setTextAndToolTip(ui->m_labelDeviceResolution, tr("Frame Rate : %1").arg(frameRate));
-    const auto shownRate = static_cast<qint64>(std::trunc(bitRate));
-    setTextAndToolTip(ui->m_labelDeviceBitRate, tr("Fixted Rate : %1 kbps").arg(shownRate));
+    setTextAndToolTip(ui->m_labelDeviceBitRate, tr("Fixted Rate : %1 kbps").arg(rateText(bitRate)));
     m_deviceItem.frameRate = frameRate;
     m_deviceItem.bitRate = bitRate;
 }
@@ -144,7 +139,7 @@ void DeviceItemWidget::showDeviceKind()
 
 void DeviceItemWidget::showFixedRateDetails()
 {
-    setTextAndToolTip(ui->m_labelDeviceBitRate, tr("Fixted Rate : %1 kbps").arg(bitRateText(m_deviceItem.bitRate)));
+    setTextAndToolTip(ui->m_labelDeviceBitRate, tr("Fixted Rate : %1 kbps").arg(rateText(m_deviceItem.bitRate)));
     setTextAndToolTip(ui->m_labelDeviceResolution, tr("Frame Rate : %1").arg(m_deviceItem.frameRate));
     setTextAndToolTip(ui->m_labelEncodeType, tr("Resolution : %1").arg(m_deviceItem.resolution));
     setTextAndToolTip(ui->m_labelScenceName, tr("Encode Type : %1").arg(m_deviceItem.encodingType));
@@ -152,7 +147,7 @@ void DeviceItemWidget::showFixedRateDetails()
 
 void DeviceItemWidget::showSceneRateDetails()
 {
-    setTextAndToolTip(ui->m_labelDeviceBitRate, tr("Variable Rate : %1 kbps").arg(bitRateText(m_deviceItem.bitRate)));
+    setTextAndToolTip(ui->m_labelDeviceBitRate, tr("Variable Rate : %1 kbps").arg(rateText(m_deviceItem.bitRate)));
     setTextAndToolTip(ui->m_labelDeviceResolution, tr("Resolution : %1").arg(m_deviceItem.resolution));
     setTextAndToolTip(ui->m_labelEncodeType, tr("Encode Type : %1").arg(m_deviceItem.encodingType));
     setTextAndToolTip(ui->m_labelScenceName, tr("Scene Type : %1").arg(m_deviceItem.scenceName));
