@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -25,6 +26,10 @@ private slots:
     void everyPictureOfTheSourceIsEmbedded();
     void picturesShowTheManualsLanguage_data();
     void picturesShowTheManualsLanguage();
+    void chaptersStartWhereTheContentsSay_data();
+    void chaptersStartWhereTheContentsSay();
+    void noLineIsInTheTextLayerTwice_data();
+    void noLineIsInTheTextLayerTwice();
 };
 
 namespace {
@@ -105,6 +110,41 @@ bool isRadicalLookAlike(QChar c)
     const bool radicalSupplement = code >= 0x2E80 && code <= 0x2EFF;
     const bool compatibilityIdeograph = code >= 0xF900 && code <= 0xFAFF;
     return kangxiRadical || radicalSupplement || compatibilityIdeograph;
+}
+
+int pageCount(const QString& pdf)
+{
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(popplerOutput(QStringLiteral("pdfinfo"), {pdf}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
+QStringList linesOf(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    return lines;
+}
+
+// The cells of the heading rows of the manual's tables: a table that runs on
+// to the next page repeats its heading row there, to be read there too.
+QSet<QString> tableHeadings(const QString& markdownPath)
+{
+    QFile file(markdownPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QSet<QString> cells;
+    for (int index = 0; index + 1 < lines.size(); ++index) {
+        if (!lines.at(index).startsWith(QLatin1Char('|')) || !lines.at(index + 1).startsWith(QStringLiteral("|---")))
+            continue;
+        for (QString cell : lines.at(index).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            cells << cell.remove(QStringLiteral("**")).trimmed();
+    }
+    return cells;
 }
 
 void addLanguageRows()
@@ -219,6 +259,95 @@ void TestUserManual::picturesShowTheManualsLanguage()
     const QImage chinese(pictures.filePath(QStringLiteral("zh/") + picture));
     QVERIFY2(!english.isNull() && !chinese.isNull(), qPrintable(pictures.absolutePath()));
     QVERIFY(english != chinese);
+}
+
+void TestUserManual::chaptersStartWhereTheContentsSay_data()
+{
+    addLanguageRows();
+}
+
+// A heading is never left at the foot of a page without its text, and the
+// contents give the page it is printed on.
+void TestUserManual::chaptersStartWhereTheContentsSay()
+{
+    QFETCH(QString, language);
+
+    const QString pdf = stagedManual(language);
+    const int pages = pageCount(pdf);
+    QVERIFY(pages > 2);
+    QStringList pageLines;
+    for (int page = 1; page <= pages; ++page)
+        pageLines << linesOf(pdfText(pdf, page, page)).join(QLatin1Char('\n'));
+    const QRegularExpression entry(QStringLiteral("^(\\S.*?)\\s{2,}(\\d+)$"));
+    int entries = 0;
+    for (const QString& line : linesOf(popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"),
+                                                                                 QStringLiteral("1"), QStringLiteral("-l"),
+                                                                                 QStringLiteral("1"), pdf, QStringLiteral("-")}))) {
+        const QRegularExpressionMatch match = entry.match(line);
+        if (!match.hasMatch())
+            continue;
+        ++entries;
+        const QString heading = match.captured(1);
+        int printedOn = 0;
+        for (int page = 2; page <= pages && printedOn == 0; ++page) {
+            if (pageLines.at(page - 1).split(QLatin1Char('\n')).contains(heading))
+                printedOn = page;
+        }
+        QVERIFY2(printedOn == match.captured(2).toInt(),
+                 qPrintable(QStringLiteral("%1: listed on %2, printed on %3").arg(heading, match.captured(2)).arg(printedOn)));
+    }
+    QVERIFY(entries > 10);
+}
+
+void TestUserManual::noLineIsInTheTextLayerTwice_data()
+{
+    addLanguageRows();
+}
+
+// A line that a page break cuts is in the text layer of one page only, so
+// that a search or a copy finds it once: no text of a page lies outside its
+// body, hidden by the clip, but the running title above and the page number
+// below. The body lies between 75 pt (the 18 mm margin and 24 pt for the
+// title) and 767 pt of the A4 page's 842 pt.
+void TestUserManual::noLineIsInTheTextLayerTwice()
+{
+    QFETCH(QString, language);
+
+    constexpr double kBodyTop = 74.0;
+    constexpr double kBodyBottom = 768.0;
+    const QString pdf = stagedManual(language);
+    const QRegularExpression lineBox(QStringLiteral("<line xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" "
+                                                    "yMax=\"([^\"]*)\">(.*?)</line>"),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression word(QStringLiteral(">([^<]*)</word>"));
+    const QRegularExpression pageNumber(QStringLiteral("^\\d+ / \\d+$"));
+    for (int page = 2; page <= pageCount(pdf); ++page) {
+        const QString boxes = popplerOutput(QStringLiteral("pdftotext"),
+                                            {QStringLiteral("-bbox-layout"), QStringLiteral("-f"), QString::number(page),
+                                             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+        QVector<QPair<QRectF, QString>> lines;
+        QRegularExpressionMatchIterator match = lineBox.globalMatch(boxes);
+        while (match.hasNext()) {
+            const QRegularExpressionMatch line = match.next();
+            QStringList words;
+            QRegularExpressionMatchIterator each = word.globalMatch(line.captured(3));
+            while (each.hasNext())
+                words << each.next().captured(1);
+            const double top = line.captured(1).toDouble();
+            lines.append({QRectF(0, top, 1, line.captured(2).toDouble() - top), words.join(QLatin1Char(' '))});
+        }
+        QVERIFY(lines.size() > 2);
+        // The running title stands highest on the page.
+        const auto title = std::min_element(lines.cbegin(), lines.cend(), [](const auto& one, const auto& other) {
+            return one.first.top() < other.first.top();
+        });
+        for (const auto& line : lines) {
+            if (&line == &*title || pageNumber.match(line.second).hasMatch())
+                continue;
+            QVERIFY2(line.first.top() >= kBodyTop && line.first.bottom() <= kBodyBottom,
+                     qPrintable(QStringLiteral("page %1 hides \"%2\" at %3 pt").arg(page).arg(line.second).arg(line.first.top())));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUserManual)

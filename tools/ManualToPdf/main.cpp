@@ -778,10 +778,13 @@ void keepHeadingsWithText(QTextDocument& document)
     }
 }
 
+// The page a heading is printed on is that of its line, which the layout may
+// have moved below the place its block begins.
 void fillContentsPages(QTextDocument& document, const Contents& contents, const Fonts& fonts)
 {
     for (int row = 0; row < contents.chapters.size(); ++row)
-        writeContentsCell(contents.table, row, 1, QString::number(pageOf(document, contents.chapters.at(row))), fonts);
+        writeContentsCell(contents.table, row, 1, QString::number(pageOfFirstLine(document, contents.chapters.at(row))),
+                          fonts);
 }
 
 QFont marginFont(const Fonts& fonts)
@@ -809,13 +812,65 @@ void drawPageFrame(QPainter& painter, const QRectF& page, int number, int count,
     painter.restore();
 }
 
+// Qt draws every line of a block whose area touches the page, also the lines
+// the clip hides, and the PDF's text layer keeps them all: a block that runs
+// across the edge of a page would stand in the text layer of both pages. Each
+// such block is split at the edge into two blocks that read as one: the line
+// the layout moved to the next page begins the second.
+int firstLineOnAnotherPage(const QTextDocument& document, const QTextBlock& block)
+{
+    const qreal height = pageHeight(document);
+    const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+    const QTextLayout* layout = block.layout();
+    for (int index = 1; index < layout->lineCount(); ++index) {
+        const int pageBefore = int(std::floor((top + layout->lineAt(index - 1).y()) / height));
+        if (int(std::floor((top + layout->lineAt(index).y()) / height)) != pageBefore)
+            return index;
+    }
+    return -1;
+}
+
+void splitBefore(QTextDocument& document, const QTextBlock& block, int line)
+{
+    QTextBlockFormat first = block.blockFormat();
+    QTextBlockFormat second = first;
+    first.setBottomMargin(0);
+    second.setTopMargin(0);
+    second.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    // A list item goes on without a second bullet, indented as its text.
+    if (block.textList()) {
+        second.setObjectIndex(-1);
+        second.setLeftMargin(first.leftMargin() + block.layout()->lineAt(0).x());
+    }
+    QTextCursor cursor(&document);
+    cursor.setPosition(block.position() + block.layout()->lineAt(line).textStart());
+    if (document.characterAt(cursor.position() - 1) == QChar::LineSeparator)
+        cursor.deletePreviousChar();
+    const QTextCharFormat characters = cursor.charFormat();
+    QTextCursor(block).setBlockFormat(first);
+    cursor.insertBlock(second, characters);
+    relayOutAll(document);
+}
+
+void splitBlocksAtPageEdges(QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int line = firstLineOnAnotherPage(document, block);
+        if (line > 0)
+            splitBefore(document, block, line);
+    }
+}
+
+// A block that begins or ends exactly at the edge of a page touches the page
+// beside it too: a clip a hair inside the page keeps it to its own page.
 void drawBody(QPainter& painter, QTextDocument& document, int pageIndex, qreal top)
 {
     const qreal height = pageHeight(document);
+    constexpr qreal kHair = 0.5;
     painter.save();
     painter.translate(0, top - pageIndex * height);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, pageIndex * height, document.pageSize().width(), height);
+    context.clip = QRectF(0, pageIndex * height + kHair, document.pageSize().width(), height - 2 * kHair);
     context.palette.setColor(QPalette::Text, Qt::black);
     painter.setClipRect(context.clip);
     document.documentLayout()->draw(&painter, context);
@@ -900,6 +955,7 @@ int main(int argc, char** argv)
     configureWriter(writer, title);
     layOut(document, writer);
     keepHeadingsWithText(document);
+    splitBlocksAtPageEdges(document);
     if (contents.table)
         fillContentsPages(document, contents, fonts);
 
