@@ -24,6 +24,7 @@ private slots:
     void videoStandardRerates_data();
     void videoStandardRerates();
     void placeholderFollowsTabs();
+    void cardsFollowTheEditorsWidth();
 };
 
 namespace {
@@ -316,6 +317,34 @@ void TestEndToEndBandwidth::placeholderFollowsTabs()
     user.click("m_btnAddDevice");
     QVERIFY(user.normalPageShown());
     QVERIFY(!user.placeholderShown());
+}
+
+// The editor collapsed and brought back: the cards take the narrower width
+// again, every detail inside its card.
+void TestEndToEndBandwidth::cardsFollowTheEditorsWidth()
+{
+    BandwidthCalculator window;
+    MainWindowUser user(window);
+    window.resize(1200, 750);
+    MainWindowUser::settle();
+    QVERIFY(user.addFixedRateGroup(group(kIpc, "1080P(1920x1080)", "25", 4, 1)));
+    const auto cardAndDetails = [&user] {
+        DeviceItemWidget* card = user.cards().constFirst();
+        const QWidget* last = card->findChild<QWidget*>(QStringLiteral("m_labelScenceName"));
+        return QPair<int, QRect>(card->width(), QRect(last->mapTo(card, QPoint(0, 0)), last->size()));
+    };
+    const auto before = cardAndDetails();
+    QVERIFY(before.second.right() < before.first);
+
+    user.click("m_checkBoxSpread");
+    QTest::qWait(50);
+    QVERIFY(cardAndDetails().first > before.first);
+    user.click("m_checkBoxSpread");
+    QTest::qWait(50);
+
+    const auto after = cardAndDetails();
+    QCOMPARE(after.first, before.first);
+    QCOMPARE(after.second, before.second);
 }
 
 QTEST_MAIN(TestEndToEndBandwidth)

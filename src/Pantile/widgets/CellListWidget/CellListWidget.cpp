@@ -155,7 +155,9 @@ CellListWidget::RowRange CellListWidget::rowsWithin(int viewHeight) const
 }
 
 // Each cell in view is placed as Qt places a row's widget: shown, then fitted by
-// the row's delegate to the row's rectangle in the view's options.
+// the row's delegate to the row's rectangle in the view's options. A row is as
+// wide as the viewport: the view keeps the width of a wider viewport for its
+// rows once it shrinks again.
 void CellListWidget::placeCellsInView()
 {
     QSet<const QObject*> inView;
@@ -165,6 +167,7 @@ void CellListWidget::placeCellsInView()
         const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
         QWidget* cell = indexWidget(index);
         option.rect = visualRect(index);
+        option.rect.setWidth(viewport()->width() - option.rect.x());
         if (!cell || !option.rect.isValid())
             continue;
         cell->show();
