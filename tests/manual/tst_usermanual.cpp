@@ -30,6 +30,8 @@ private slots:
     void chaptersStartWhereTheContentsSay();
     void noLineIsInTheTextLayerTwice_data();
     void noLineIsInTheTextLayerTwice();
+    void chaptersAreBookmarks_data();
+    void chaptersAreBookmarks();
 };
 
 namespace {
@@ -348,6 +350,45 @@ void TestUserManual::noLineIsInTheTextLayerTwice()
                      qPrintable(QStringLiteral("page %1 hides \"%2\" at %3 pt").arg(page).arg(line.second).arg(line.first.top())));
         }
     }
+}
+
+void TestUserManual::chaptersAreBookmarks_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("firstChapter");
+    QTest::addColumn<QString>("lastChapter");
+
+    QTest::newRow("English manual") << "en" << "Quick start" << "Appendix A: the shipped bit-rate tables";
+    QTest::newRow("Chinese manual") << "zh" << "快速入门" << "附录 A：随程序提供的码率表";
+}
+
+// The PDF's outline lists the chapters of the contents, in order.
+void TestUserManual::chaptersAreBookmarks()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, firstChapter);
+    QFETCH(QString, lastChapter);
+
+    QFile pdf(stagedManual(language));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.contains("/Type /Outlines"));
+    QStringList titles;
+    const QByteArray key = "/Title <FEFF";
+    for (int at = bytes.indexOf(key); at >= 0; at = bytes.indexOf(key, at + 1)) {
+        const int start = at + key.size();
+        const QByteArray utf16 = QByteArray::fromHex(bytes.mid(start, bytes.indexOf('>', start) - start));
+        QString text;
+        for (int index = 0; index + 1 < utf16.size(); index += 2)
+            text += QChar(ushort((uchar(utf16.at(index)) << 8) | uchar(utf16.at(index + 1))));
+        titles << text;
+    }
+    QVERIFY2(titles.size() > 10, qPrintable(titles.join(QLatin1Char('|'))));
+    QCOMPARE(titles.constFirst(), firstChapter);
+    QCOMPARE(titles.constLast(), lastChapter);
+    const QString contents = withoutBlanks(pdfText(stagedManual(language), 1, 1));
+    for (const QString& chapter : qAsConst(titles))
+        QVERIFY2(contents.contains(withoutBlanks(chapter)), qPrintable(chapter));
 }
 
 QTEST_GUILESS_MAIN(TestUserManual)

@@ -3,7 +3,8 @@
 // The first level-1 heading is the manual's title: it names the PDF and heads every
 // page after the first. A paragraph that reads [TOC] becomes a table of contents of
 // the level-2 headings with their page numbers; a thematic break (---) starts a new
-// page. Every page carries its number. A paragraph that holds only a picture,
+// page. Every page carries its number, and the chapters are the PDF's bookmarks.
+// A paragraph that holds only a picture,
 // ![caption](name.png), shows the picture centred with its caption below it; the
 // name is looked up in the pictures folder (by default the manual's own folder),
 // and a picture that cannot be read stops the rendering.
@@ -15,7 +16,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QMap>
+#include <QPageSize>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -893,6 +897,115 @@ bool render(QTextDocument& document, QPdfWriter& writer, const QString& title, c
     return painter.end();
 }
 
+// A bookmark of the PDF's outline: a chapter, its page (from 0) and the
+// height of its heading on that page, in points from the top of the sheet.
+struct Bookmark
+{
+    QString title;
+    int page = 0;
+    qreal fromTopPt = 0;
+};
+
+QVector<Bookmark> chapterBookmarks(const QTextDocument& document, const Contents& contents)
+{
+    const qreal height = pageHeight(document);
+    const qreal sheetTopPt = kMarginMm * 72.0 / 25.4 + kHeaderPt;
+    QVector<Bookmark> bookmarks;
+    for (const QTextBlock& chapter : contents.chapters) {
+        const qreal top = document.documentLayout()->blockBoundingRect(chapter).top() + chapter.layout()->lineAt(0).y();
+        const int page = int(std::floor(top / height));
+        bookmarks.append({ chapter.text(), page, sheetTopPt + (top - page * height) * 72.0 / kResolution });
+    }
+    return bookmarks;
+}
+
+QByteArray pdfTextString(const QString& text)
+{
+    QByteArray utf16 = "FEFF";
+    for (const QChar c : text)
+        utf16 += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return "<" + utf16 + ">";
+}
+
+// The value after a key in a PDF dictionary, such as "/Root 2 0 R" (2).
+int objectNumberAfter(const QByteArray& dictionary, const QByteArray& key)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QRegularExpression::escape(QString::fromLatin1(key)) + QStringLiteral("\\s+(\\d+)"))
+            .match(QString::fromLatin1(dictionary));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QByteArray objectBody(const QByteArray& pdf, int number)
+{
+    const QByteArray start = "\n" + QByteArray::number(number) + " 0 obj\n";
+    const int from = pdf.lastIndexOf(start);
+    const int to = pdf.indexOf("endobj", from);
+    return from < 0 || to < 0 ? QByteArray() : pdf.mid(from + start.size(), to - from - start.size());
+}
+
+// Qt's PDF writer writes no outline. The chapters are added as bookmarks in an
+// update appended to the finished file, as PDF allows: every object stays as
+// written, and a catalog that names the outline takes the old one's number.
+bool addOutline(const QString& path, const QVector<Bookmark>& bookmarks)
+{
+    QFile file(path);
+    if (bookmarks.isEmpty() || !file.open(QIODevice::ReadWrite))
+        return bookmarks.isEmpty();
+    const QByteArray pdf = file.readAll();
+    const QByteArray trailer = pdf.mid(pdf.lastIndexOf("trailer"));
+    const int size = objectNumberAfter(trailer, "/Size");
+    const int root = objectNumberAfter(trailer, "/Root");
+    const int info = objectNumberAfter(trailer, "/Info");
+    const int previousXref = objectNumberAfter(trailer, "startxref");
+    QByteArray catalog = objectBody(pdf, root);
+    const QByteArray pages = objectBody(pdf, objectNumberAfter(catalog, "/Pages"));
+    QVector<int> pageObjects;
+    QRegularExpressionMatchIterator kid = QRegularExpression(QStringLiteral("(\\d+) 0 R"))
+                                              .globalMatch(QString::fromLatin1(pages.mid(pages.indexOf("/Kids"))));
+    while (kid.hasNext())
+        pageObjects.append(kid.next().captured(1).toInt());
+    if (size < 0 || root < 0 || previousXref < 0 || catalog.isEmpty() || pageObjects.isEmpty())
+        return false;
+
+    const int outline = size;
+    const int count = bookmarks.size();
+    QMap<int, QByteArray> objects;
+    objects.insert(outline, QStringLiteral("<<\n/Type /Outlines\n/First %1 0 R\n/Last %2 0 R\n/Count %3\n>>")
+                                .arg(outline + 1).arg(outline + count).arg(count).toLatin1());
+    const qreal sheetHeightPt = QPageSize(QPageSize::A4).size(QPageSize::Point).height();
+    for (int index = 0; index < count; ++index) {
+        const Bookmark& mark = bookmarks.at(index);
+        QByteArray item = "<<\n/Title " + pdfTextString(mark.title) + "\n/Parent " + QByteArray::number(outline) + " 0 R\n";
+        if (index > 0)
+            item += "/Prev " + QByteArray::number(outline + index) + " 0 R\n";
+        if (index + 1 < count)
+            item += "/Next " + QByteArray::number(outline + index + 2) + " 0 R\n";
+        item += "/Dest [" + QByteArray::number(pageObjects.value(mark.page, pageObjects.constLast())) + " 0 R /XYZ 0 "
+                + QByteArray::number(sheetHeightPt - mark.fromTopPt, 'f', 1) + " null]\n>>";
+        objects.insert(outline + 1 + index, item);
+    }
+    catalog.replace(catalog.lastIndexOf(">>"), 2, "/Outlines " + QByteArray::number(outline) + " 0 R\n/PageMode /UseOutlines\n>>");
+    objects.insert(root, catalog.trimmed());
+
+    QByteArray update;
+    QMap<int, qint64> offsets;
+    for (auto object = objects.cbegin(); object != objects.cend(); ++object) {
+        offsets.insert(object.key(), pdf.size() + update.size());
+        update += QByteArray::number(object.key()) + " 0 obj\n" + object.value() + "\nendobj\n";
+    }
+    const qint64 xref = pdf.size() + update.size();
+    update += "xref\n" + QByteArray::number(root) + " 1\n"
+              + QByteArray::number(offsets.value(root)).rightJustified(10, '0') + " 00000 n \n"
+              + QByteArray::number(outline) + " " + QByteArray::number(count + 1) + "\n";
+    for (int number = outline; number <= outline + count; ++number)
+        update += QByteArray::number(offsets.value(number)).rightJustified(10, '0') + " 00000 n \n";
+    update += "trailer\n<<\n/Size " + QByteArray::number(outline + count + 1) + "\n/Root " + QByteArray::number(root)
+              + " 0 R\n" + (info < 0 ? QByteArray() : "/Info " + QByteArray::number(info) + " 0 R\n") + "/Prev "
+              + QByteArray::number(previousXref) + "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return file.seek(pdf.size()) && file.write(update) == update.size() && file.flush();
+}
+
 void configureWriter(QPdfWriter& writer, const QString& title)
 {
     writer.setResolution(kResolution);
@@ -949,18 +1062,28 @@ int main(int argc, char** argv)
     }
     applyHouseStyle(document, fonts);
     const QString title = documentTitle(document);
-    const Contents contents = insertContents(document, fonts);
+    Contents contents = insertContents(document, fonts);
 
-    QPdfWriter writer(output);
-    configureWriter(writer, title);
-    layOut(document, writer);
-    keepHeadingsWithText(document);
-    splitBlocksAtPageEdges(document);
-    if (contents.table)
-        fillContentsPages(document, contents, fonts);
-
-    if (!render(document, writer, title, fonts)) {
-        err << "cannot write " << output << "\n";
+    QVector<Bookmark> bookmarks;
+    {
+        QPdfWriter writer(output);
+        configureWriter(writer, title);
+        layOut(document, writer);
+        keepHeadingsWithText(document);
+        splitBlocksAtPageEdges(document);
+        // The blocks that were split are other blocks now: the chapters are found again.
+        if (contents.table)
+            contents.chapters = chapterHeadings(document, contents.table->lastPosition());
+        if (contents.table)
+            fillContentsPages(document, contents, fonts);
+        bookmarks = chapterBookmarks(document, contents);
+        if (!render(document, writer, title, fonts)) {
+            err << "cannot write " << output << "\n";
+            return 1;
+        }
+    }
+    if (!addOutline(output, bookmarks)) {
+        err << "cannot add the chapters' bookmarks to " << output << "\n";
         return 1;
     }
     return 0;
