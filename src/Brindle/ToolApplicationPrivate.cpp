@@ -30,17 +30,21 @@ QString toolTipOf(const QObject* receiver, const QString& text)
     return ShareTools::plainTextToolTip(text);
 }
 
+// A tool tip of its own, other than the widget's text, is left to Qt to show.
 bool showOwnTextAsToolTip(QObject* receiver, QEvent* event)
 {
-    if (receiver->property("toolTip").isNull() || receiver->inherits("QLineEdit"))
+    const QVariant toolTip = receiver->property("toolTip");
+    if (toolTip.isNull() || receiver->inherits("QLineEdit"))
         return false;
     const QPoint position = static_cast<QHelpEvent*>(event)->globalPos();
     for (const char* name : {"text", "currentText"}) {
         const QVariant text = receiver->property(name);
-        if (!text.isNull()) {
-            QToolTip::showText(position, toolTipOf(receiver, text.toString()));
-            return true;
-        }
+        if (text.isNull())
+            continue;
+        if (!toolTip.toString().isEmpty() && toolTip.toString() != text.toString())
+            return false;
+        QToolTip::showText(position, toolTipOf(receiver, text.toString()));
+        return true;
     }
     return false;
 }

@@ -155,14 +155,21 @@ void TestSiteModel::bandwidthFigure_data()
     QTest::addColumn<double>("requiredKbps");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("fullValue");
 
-    QTest::newRow("nothing") << 0.0 << "0.0" << int(BandwidthUnit::Kbps);
-    QTest::newRow("exactly 1024 kbps stays in kbps") << 1024.0 << "1024.0" << int(BandwidthUnit::Kbps);
-    QTest::newRow("1025 kbps rounds 10.0098 tenths up to 1.1 Mbps") << 1025.0 << "1.1" << int(BandwidthUnit::Mbps);
-    QTest::newRow("5852 kbps rounds 57.15 tenths up to 5.8 Mbps") << 5852.0 << "5.8" << int(BandwidthUnit::Mbps);
-    QTest::newRow("exactly 1048576 kbps stays in Mbps") << 1048576.0 << "1024.0" << int(BandwidthUnit::Mbps);
-    QTest::newRow("1048577 kbps is 1.1 Gbps") << 1048577.0 << "1.1" << int(BandwidthUnit::Gbps);
-    QTest::newRow("above 999.9 Gbps is capped") << 999.95 * 1024 * 1024 << "999.9" << int(BandwidthUnit::Gbps);
+    QTest::newRow("nothing") << 0.0 << "0.0" << int(BandwidthUnit::Kbps) << "0.0";
+    QTest::newRow("exactly 1024 kbps stays in kbps") << 1024.0 << "1024.0" << int(BandwidthUnit::Kbps) << "1024.0";
+    QTest::newRow("1025 kbps rounds 10.0098 tenths up to 1.1 Mbps")
+        << 1025.0 << "1.1" << int(BandwidthUnit::Mbps) << "1.1";
+    QTest::newRow("5852 kbps rounds 57.15 tenths up to 5.8 Mbps") << 5852.0 << "5.8" << int(BandwidthUnit::Mbps) << "5.8";
+    QTest::newRow("exactly 1048576 kbps stays in Mbps")
+        << 1048576.0 << "1024.0" << int(BandwidthUnit::Mbps) << "1024.0";
+    QTest::newRow("1048577 kbps is 1.1 Gbps") << 1048577.0 << "1.1" << int(BandwidthUnit::Gbps) << "1.1";
+    QTest::newRow("999.9 Gbps is shown whole") << 999.9 * 1024 * 1024 << "999.9" << int(BandwidthUnit::Gbps)
+                                               << "999.9";
+    QTest::newRow("above 999.9 Gbps is capped, the whole figure kept")
+        << 999.95 * 1024 * 1024 << "999.9" << int(BandwidthUnit::Gbps) << "1000.0";
+    QTest::newRow("far above the cap") << 1204.5 * 1024 * 1024 << "999.9" << int(BandwidthUnit::Gbps) << "1204.5";
 }
 
 void TestSiteModel::bandwidthFigure()
@@ -170,11 +177,13 @@ void TestSiteModel::bandwidthFigure()
     QFETCH(double, requiredKbps);
     QFETCH(QString, value);
     QFETCH(int, unit);
+    QFETCH(QString, fullValue);
 
     const BandwidthFigure figure = ::bandwidthFigure(requiredKbps);
 
     QCOMPARE(figure.value, value);
     QCOMPARE(int(figure.unit), unit);
+    QCOMPARE(figure.fullValue, fullValue);
 }
 
 void TestSiteModel::reratingReportsTheGroupsItChanged()

@@ -1,30 +1,18 @@
 #include "Pantile/core/TargetPath.h"
 #include "Pantile/widgets/BaseDialog/BaseDialog.h"
+#include "support/FakeOpener.h"
 #include "support/ModalAnswer.h"
 #include "ui/AboutDialog/AboutDialog.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-#include <QUrl>
 
 namespace {
 const QString kManual = QStringLiteral("User Manual of Kestrow Bandwidth Calculator_V2.0_20160120.pdf");
-
-// Stands in for the desktop's document viewer.
-class Viewer : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 // A translation that names the manual with a capital suffix.
 class CapitalSuffixTranslator : public QTranslator
@@ -67,7 +55,6 @@ void TestAboutDialog::cleanup()
 {
     QDir::setCurrent(m_startFolder);
     aptui::SetTargetPath(QString());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void TestAboutDialog::buildNumber_data()
@@ -123,29 +110,32 @@ void TestAboutDialog::manualLookup_data()
 {
     QTest::addColumn<QString>("working");
     QTest::addColumn<QString>("program");
-    QTest::addColumn<bool>("viewerAvailable");
-    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("found");
     QTest::addColumn<QString>("message");
 
     // What each folder holds under the manual's name: "manual", "folder" (a
     // folder of that name), "capital" (a translation that names Manual.PDF, which
-    // both folders hold) or "none". The opened manual is "working", "program" or "".
-    QTest::newRow("manual in the working folder opens") << "manual" << "none" << true << "working" << QString();
+    // both folders hold) or "none". The opener "opens" the file, "fails" (no
+    // viewer for it) or is "absent". The manual found is "working", "program" or "".
+    QTest::newRow("manual in the working folder opens") << "manual" << "none" << "opens" << "working" << QString();
     QTest::newRow("manual beside the program, started elsewhere")
-        << "none" << "manual" << true << "program" << QString();
+        << "none" << "manual" << "opens" << "program" << QString();
     QTest::newRow("manual in both folders: the working folder's opens")
-        << "manual" << "manual" << true << "working" << QString();
+        << "manual" << "manual" << "opens" << "working" << QString();
     QTest::newRow("folder of that name in the working folder, manual beside the program")
-        << "folder" << "manual" << true << "program" << QString();
-    QTest::newRow("missing manual") << "none" << "none" << true << "" << "No user manual found.";
-    QTest::newRow("a folder of that name in both folders") << "folder" << "folder" << true << ""
+        << "folder" << "manual" << "opens" << "program" << QString();
+    QTest::newRow("missing manual") << "none" << "none" << "opens" << "" << "No user manual found.";
+    QTest::newRow("a folder of that name in both folders") << "folder" << "folder" << "opens" << ""
                                                            << "No user manual found.";
-    QTest::newRow("translated name with a capital suffix") << "capital" << "capital" << true << ""
+    QTest::newRow("translated name with a capital suffix") << "capital" << "capital" << "opens" << ""
                                                            << "No user manual found.";
-    QTest::newRow("no viewer for the manual in the working folder") << "manual" << "none" << false << ""
-                                                                    << "Open User's Manual fail.";
-    QTest::newRow("no viewer for the manual beside the program") << "none" << "manual" << false << ""
-                                                                 << "Open User's Manual fail.";
+    QTest::newRow("no viewer for the manual in the working folder")
+        << "manual" << "none" << "fails" << "working" << "No program could open the user manual. It is %1.";
+    QTest::newRow("no viewer for the manual beside the program")
+        << "none" << "manual" << "fails" << "program" << "No program could open the user manual. It is %1.";
+    QTest::newRow("no xdg-open at all") << "manual" << "none" << "absent" << "working"
+                                        << "No program could open the user manual. It is %1.";
 }
 
 namespace {
@@ -168,8 +158,8 @@ void TestAboutDialog::manualLookup()
 {
     QFETCH(QString, working);
     QFETCH(QString, program);
-    QFETCH(bool, viewerAvailable);
-    QFETCH(QString, opened);
+    QFETCH(QString, opener);
+    QFETCH(QString, found);
     QFETCH(QString, message);
 
     QTemporaryDir workingFolder;
@@ -178,13 +168,14 @@ void TestAboutDialog::manualLookup()
     placeManual(QDir(programFolder.path()), program);
     QDir::setCurrent(workingFolder.path());
     aptui::SetTargetPath(programFolder.path());
+    const QString manual = found.isEmpty() ? QString()
+                           : QDir(found == QLatin1String("working") ? workingFolder.path() : programFolder.path())
+                                 .filePath(kManual);
 
     CapitalSuffixTranslator capitalSuffix;
     if (working == QLatin1String("capital"))
         QCoreApplication::installTranslator(&capitalSuffix);
-    Viewer viewer;
-    if (viewerAvailable)
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    FakeOpener desktop(opener);
 
     QWidget owner;
     AboutDialog about(&owner);
@@ -203,19 +194,20 @@ void TestAboutDialog::manualLookup()
         });
     }
 
-    QCOMPARE(about.onGetHelp(), !opened.isEmpty());
+    QCOMPARE(about.onGetHelp(), !found.isEmpty());
     QCoreApplication::removeTranslator(&capitalSuffix);
-    if (!opened.isEmpty()) {
-        const QString folder = opened == QLatin1String("working") ? workingFolder.path() : programFolder.path();
-        QCOMPARE(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(QDir(folder).filePath(kManual))});
+    if (message.isEmpty()) {
+        QTRY_COMPARE(desktop.opened(), manual);
+        QTest::qWait(100);
         QVERIFY(events.isEmpty());
-    } else {
-        QVERIFY(viewer.opened.isEmpty());
-        QCOMPARE(events, (QStringList{"cover", "message", "discover"}));
-        QCOMPARE(shownTitle, QStringLiteral("Hint"));
-        QCOMPARE(shownText, message);
-        QCOMPARE(shownParent, &owner);
+        return;
     }
+    QTRY_COMPARE(events, (QStringList{"cover", "message", "discover"}));
+    QCOMPARE(shownTitle, QStringLiteral("Hint"));
+    QCOMPARE(shownText, message.arg(manual));
+    QCOMPARE(shownParent, &owner);
+    if (opener == QLatin1String("fails"))
+        QCOMPARE(desktop.opened(), manual);
 }
 
 QTEST_MAIN(TestAboutDialog)

@@ -136,8 +136,8 @@ void TestLanguageChoice::choiceSurvivesARestart_data()
     QTest::addColumn<QString>("nextHelpText");
 
     QTest::newRow("Chinese chosen") << QStringList{"中文"} << 1 << 1 << "用户帮助";
-    QTest::newRow("Chinese chosen, then English again") << QStringList{"中文", "English"} << 2 << 0 << "User Help";
-    QTest::newRow("the language in use clicked again") << QStringList{"English"} << 0 << 0 << "User Help";
+    QTest::newRow("Chinese chosen, then English again") << QStringList{"中文", "English"} << 2 << 0 << "User manual";
+    QTest::newRow("the language in use clicked again") << QStringList{"English"} << 0 << 0 << "User manual";
 }
 
 void TestLanguageChoice::choiceSurvivesARestart()

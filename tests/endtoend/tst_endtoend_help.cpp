@@ -1,29 +1,17 @@
 #include "EndToEndFixture.h"
 
 #include "Pantile/core/TargetPath.h"
+#include "support/FakeOpener.h"
 #include "ui/UpdateDialog/UpdateDialog.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 namespace {
 const QString kManual = QStringLiteral("User Manual of Kestrow Bandwidth Calculator_V2.0_20160120.pdf");
-
-// Stands in for the desktop's document viewer.
-class Viewer : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 } // namespace
 
 // The help and update entries of the real main window: F1 and the about box's
@@ -54,7 +42,6 @@ void TestEndToEndHelp::cleanup()
 {
     QDir::setCurrent(m_startFolder);
     aptui::SetTargetPath(QStringLiteral(BWC_STAGE_DIR));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void TestEndToEndHelp::manualRoutes_data()
@@ -88,8 +75,7 @@ void TestEndToEndHelp::manualRoutes()
         manualPath = QStringLiteral(BWC_STAGE_DIR "/") + kManual;
         QVERIFY(QFileInfo(manualPath).isFile());
     }
-    Viewer viewer;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    FakeOpener desktop(QStringLiteral("opens"));
 
     BandwidthCalculator window;
     MainWindowUser user(window);
@@ -113,15 +99,15 @@ void TestEndToEndHelp::manualRoutes()
         }
 
         if (!manualPath.isEmpty()) {
+            QTRY_COMPARE(desktop.opened(), manualPath);
             QCOMPARE(watch.seen().size(), 0);
-            QCOMPARE(viewer.opened, QList<QUrl>({QUrl::fromLocalFile(manualPath)}));
         } else {
             QCOMPARE(watch.seen().size(), 1);
             QCOMPARE(watch.seen().at(0).title, QStringLiteral("Hint"));
             QCOMPARE(watch.seen().at(0).text, QStringLiteral("No user manual found."));
             QVERIFY(watch.seen().at(0).windowCovered);
             QVERIFY(!watch.seen().at(0).aboutMenuOpen);
-            QVERIFY(viewer.opened.isEmpty());
+            QVERIFY(desktop.opened().isEmpty());
         }
     }
     QVERIFY(!window.isCovered());

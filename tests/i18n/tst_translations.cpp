@@ -155,9 +155,9 @@ void TestTranslations::catalogueLoads_data()
     QTest::addColumn<QString>("qmFile");
     QTest::addColumn<bool>("translatesAnything");
 
-    QTest::newRow("program English") << "BandwidthCalculator_en.qm" << false;
+    QTest::newRow("program English corrects the shown texts") << "BandwidthCalculator_en.qm" << true;
     QTest::newRow("toolkit English") << "Pantile_en.qm" << false;
-    QTest::newRow("shell English") << "Brindle_en.qm" << false;
+    QTest::newRow("shell English corrects its question") << "Brindle_en.qm" << true;
     QTest::newRow("program Chinese") << "BandwidthCalculator_zh.qm" << true;
     QTest::newRow("Qt Chinese with the catalogues it names") << "qt_zh_CN.qm" << true;
     QTest::newRow("toolkit Chinese") << "Pantile_zh.qm" << true;
@@ -227,8 +227,14 @@ void TestTranslations::textTranslates_data()
         << QStringLiteral("/User Manual of Kestrow Bandwidth Calculator_V2.0_20160120_zh.pdf");
     QTest::newRow("Qt's file dialog") << "qt_zh_CN.qm" << QByteArray(QFileDialog::staticMetaObject.className())
                                       << QByteArray("Look in:") << QStringLiteral("查找范围：");
-    QTest::newRow("English program keeps its spelling") << "BandwidthCalculator_en.qm" << sectionBar
-                                                        << QByteArray("Encoidng") << QStringLiteral("Encoidng");
+    QTest::newRow("English encoding tab") << "BandwidthCalculator_en.qm" << sectionBar << QByteArray("Encoidng")
+                                          << QStringLiteral("Encoding");
+    QTest::newRow("English fixed-rate card line") << "BandwidthCalculator_en.qm" << card
+                                                  << QByteArray("Fixted Rate : %1 kbps")
+                                                  << QStringLiteral("Fixed rate: %1 kbps");
+    QTest::newRow("English total bandwidth caption") << "BandwidthCalculator_en.qm" << summary
+                                                     << QByteArray("Total Band Width(%1)")
+                                                     << QStringLiteral("Total bandwidth (%1)");
     QTest::newRow("English toolkit keeps OK") << "Pantile_en.qm" << dialogFrame << QByteArray("OK")
                                               << QStringLiteral("OK");
     QTest::newRow("English shell keeps Hint") << "Brindle_en.qm" << QByteArray(kShellContext) << QByteArray("Hint")
@@ -248,7 +254,7 @@ void TestTranslations::textTranslates()
 }
 
 // The editor's choices are compared with these words, and the template lines
-// are a file format; Chinese must leave them as they are.
+// are a file format; neither translation may change them.
 void TestTranslations::comparedTextStaysUntranslated_data()
 {
     QTest::addColumn<QByteArray>("context");
@@ -271,28 +277,37 @@ void TestTranslations::comparedTextStaysUntranslated()
     QFETCH(QByteArray, context);
     QFETCH(QByteArray, source);
 
-    const std::unique_ptr<QTranslator> translator = installedTranslator(QStringLiteral("BandwidthCalculator_zh.qm"));
-    QVERIFY(translator);
-    QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), QString::fromUtf8(source));
+    for (const QString& qmFile : {QStringLiteral("BandwidthCalculator_zh.qm"), QStringLiteral("BandwidthCalculator_en.qm")}) {
+        const std::unique_ptr<QTranslator> translator = installedTranslator(qmFile);
+        QVERIFY2(translator, qPrintable(qmFile));
+        QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), QString::fromUtf8(source));
+    }
 }
 
-// A result page chooses its title's number by comparing the title it is given
-// with its own translation of "Frame Rate", so both classes must agree on it.
+// A result page numbers its title by the value it puts first.
 void TestTranslations::resultPageTitle_data()
 {
+    QTest::addColumn<QString>("qmFile");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("expectedTitle");
 
-    QTest::newRow("frame-rate page is result 1") << "frameRatePage" << QStringLiteral("帧率 优先计算结果 1");
-    QTest::newRow("resolution page is result 2") << "resolutionPage" << QStringLiteral("分辨率 优先计算结果 2");
+    QTest::newRow("frame-rate page is result 1") << "BandwidthCalculator_zh.qm" << "frameRatePage"
+                                                 << QStringLiteral("帧率 优先计算结果 1");
+    QTest::newRow("resolution page is result 2") << "BandwidthCalculator_zh.qm" << "resolutionPage"
+                                                 << QStringLiteral("分辨率 优先计算结果 2");
+    QTest::newRow("English frame-rate page is proposal 1") << "BandwidthCalculator_en.qm" << "frameRatePage"
+                                                           << QStringLiteral("Frame rate priority: proposal 1");
+    QTest::newRow("English resolution page is proposal 2") << "BandwidthCalculator_en.qm" << "resolutionPage"
+                                                           << QStringLiteral("Resolution priority: proposal 2");
 }
 
 void TestTranslations::resultPageTitle()
 {
+    QFETCH(QString, qmFile);
     QFETCH(QString, page);
     QFETCH(QString, expectedTitle);
 
-    const std::unique_ptr<QTranslator> translator = installedTranslator(QStringLiteral("BandwidthCalculator_zh.qm"));
+    const std::unique_ptr<QTranslator> translator = installedTranslator(qmFile);
     QVERIFY(translator);
     CapacityCalculation view;
     QWidget* resultPage = view.findChild<QWidget*>(page);

@@ -197,20 +197,28 @@ void TestEncodeingPage::sizesFollowHeightAndEmphasis()
 void TestEncodeingPage::titleNamesTheResult_data()
 {
     QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("prefer");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("frame rate page is result 1") << "Frame Rate" << "Frame Rate Priority Calculate Result 1";
-    QTest::newRow("resolution page is result 2") << "Resolution" << "Resolution Priority Calculate Result 2";
-    QTest::newRow("any other title is result 2") << "Bit Rate" << "Bit Rate Priority Calculate Result 2";
+    QTest::newRow("frame rate page is result 1")
+        << "Frame Rate" << int(FrameRateSection) << "Frame Rate Priority Calculate Result 1";
+    QTest::newRow("resolution page is result 2")
+        << "Resolution" << int(ResolutionSection) << "Resolution Priority Calculate Result 2";
+    QTest::newRow("bit rate page is result 2") << "Bit Rate" << int(BitRateSection)
+                                               << "Bit Rate Priority Calculate Result 2";
+    QTest::newRow("the number follows the emphasis, not the title's text")
+        << "Frame rate" << int(FrameRateSection) << "Frame rate Priority Calculate Result 1";
 }
 
 void TestEncodeingPage::titleNamesTheResult()
 {
     QFETCH(QString, title);
+    QFETCH(int, prefer);
     QFETCH(QString, shown);
 
     EncodeingPage page;
     page.setTitle(title);
+    page.setPrefer(ValuePreferSection(prefer));
 
     QCOMPARE(page.title(), title);
     QCOMPARE(shownLines(label(page, "titleLabel")), QStringList{shown});

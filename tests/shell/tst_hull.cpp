@@ -180,18 +180,24 @@ void TestHull::displayCheck()
 void TestHull::toolTipShowsTheReceiversText_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("hasToolTip");
+    QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("button with an empty tool tip shows its text") << "button" << true << "OK";
-    QTest::newRow("label with a tool tip shows its text") << "label" << true << "Label text";
-    QTest::newRow("line edit keeps its own tool tip") << "lineedit" << true << "Own tip";
-    QTest::newRow("button without a tool tip shows none") << "button" << false << QString();
+    // "none" sets no tool tip at all.
+    QTest::newRow("button with an empty tool tip shows its text") << "button" << "" << "OK";
+    QTest::newRow("label with an empty tool tip shows its text") << "label" << "" << "Label text";
+    QTest::newRow("button whose tool tip is its text shows it") << "button" << "OK" << "OK";
+    QTest::newRow("button keeps a tool tip of its own") << "button" << "New, open and save sites"
+                                                        << "New, open and save sites";
+    QTest::newRow("label keeps a tool tip of its own") << "label" << "The site needs 1204.5 Gbps."
+                                                       << "The site needs 1204.5 Gbps.";
+    QTest::newRow("line edit keeps its own tool tip") << "lineedit" << "Own tip" << "Own tip";
+    QTest::newRow("button without a tool tip shows none") << "button" << "none" << QString();
 }
 
 void TestHull::toolTipShowsTheReceiversText()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, hasToolTip);
+    QFETCH(QString, toolTip);
     QFETCH(QString, shown);
 
     QScopedPointer<QWidget> widget;
@@ -201,8 +207,8 @@ void TestHull::toolTipShowsTheReceiversText()
         widget.reset(new QLabel(QStringLiteral("Label text")));
     else
         widget.reset(new QLineEdit(QStringLiteral("typed")));
-    if (hasToolTip)
-        widget->setToolTip(kind == QLatin1String("lineedit") ? QStringLiteral("Own tip") : QString(""));
+    if (toolTip != QLatin1String("none"))
+        widget->setToolTip(toolTip);
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget.data()));
 
@@ -212,7 +218,7 @@ void TestHull::toolTipShowsTheReceiversText()
     if (shown.isEmpty())
         QVERIFY(QToolTip::text() != QLatin1String("OK"));
     else
-        QCOMPARE(QToolTip::text(), shown);
+        QTRY_COMPARE(QToolTip::text(), shown);
 }
 
 void TestHull::toolTipShowsPlainTextsAsWritten_data()

@@ -52,16 +52,21 @@ BandwidthFigure bandwidthFigure(double requiredKbps)
 {
     const BandwidthUnit unit = bandwidthUnitFor(requiredKbps);
     switch (unit) {
-    case BandwidthUnit::Gbps:
+    case BandwidthUnit::Gbps: {
+        const QString full = tenthsOf(requiredKbps, kKbpsPerGbps);
         if (requiredKbps / kKbpsPerGbps > kLargestShownGbps)
-            return {QStringLiteral("999.9"), unit};
-        return {tenthsOf(requiredKbps, kKbpsPerGbps), unit};
-    case BandwidthUnit::Mbps:
-        return {tenthsOf(requiredKbps, kKbpsPerMbps), unit};
+            return {QStringLiteral("999.9"), unit, full};
+        return {full, unit, full};
+    }
+    case BandwidthUnit::Mbps: {
+        const QString figure = tenthsOf(requiredKbps, kKbpsPerMbps);
+        return {figure, unit, figure};
+    }
     case BandwidthUnit::Kbps:
         break;
     }
-    return {QString::asprintf("%0.1f", requiredKbps), unit};
+    const QString figure = QString::asprintf("%0.1f", requiredKbps);
+    return {figure, unit, figure};
 }
 
 BandwidthUnit bandwidthUnitFor(double kbps)

@@ -32,6 +32,9 @@ struct BandwidthFigure
 {
     QString value;
     BandwidthUnit unit = BandwidthUnit::Kbps;
+    // The figure that value stands for, the same but above 999.9 Gbps, where
+    // the summary shows 999.9.
+    QString fullValue;
 };
 
 // A rate or a bandwidth in kbps as every card, field and report shows it: the

@@ -29,5 +29,5 @@ QString reportUnitName(BandwidthUnit unit)
     case BandwidthUnit::Kbps:
         break;
     }
-    return QStringLiteral("Kbps");
+    return QStringLiteral("kbps");
 }

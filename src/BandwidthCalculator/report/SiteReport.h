@@ -32,7 +32,7 @@ struct SiteReport
 // The proposals are the calculator's, as the window's encoding section shows them.
 SiteReport makeSiteReport(const Site& site, const QString& siteName, BitrateCalculator& calculator);
 
-// The unit names a report spells: "Kbps", "Mbps", "Gbps".
+// The unit names a report spells: "kbps", "Mbps", "Gbps".
 QString reportUnitName(BandwidthUnit unit);
 
 // Told of the progress of a long report: steps done out of all; false cancels.

@@ -4,52 +4,52 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="20"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="27"/>
         <source>User Help</source>
-        <translation type="unfinished"></translation>
+        <translation>User manual</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="21"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="28"/>
         <source>Update Scence</source>
-        <translation type="unfinished"></translation>
+        <translation>Update scenes</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="22"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="29"/>
         <source>v3.0.0.1build</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="48"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="55"/>
         <source>/User Manual of Kestrow Bandwidth Calculator_V2.0_20160120.pdf</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="53"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="60"/>
         <source>No user manual found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="58"/>
-        <source>Open User&apos;s Manual fail.</source>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="72"/>
+        <source>No program could open the user manual. It is %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="77"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="104"/>
         <source>The language changes at the next start of the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="81"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="108"/>
         <source>The language could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="82"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="109"/>
         <source>The language could not be saved: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="94"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="121"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
@@ -74,22 +74,22 @@
     <message>
         <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="74"/>
         <source>Channel Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="79"/>
         <source>IPC Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC channels</translation>
     </message>
     <message>
         <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="84"/>
         <source>DVR Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR channels</translation>
     </message>
     <message>
         <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="89"/>
         <source>Total Band Width(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total bandwidth (%1)</translation>
     </message>
     <message>
         <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="94"/>
@@ -99,6 +99,11 @@
     <message>
         <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="95"/>
         <source>one recorded stream per channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="110"/>
+        <source>The site needs %1 Gbps.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -113,7 +118,7 @@
         <location filename="../main.cpp" line="76"/>
         <location filename="../cli/BatchReport.cpp" line="50"/>
         <source>BandwidthCalculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandwidth Calculator</translation>
     </message>
     <message>
         <location filename="../main.cpp" line="82"/>
@@ -127,7 +132,7 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="90"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="235"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="233"/>
         <location filename="../report/SiteReport.cpp" line="17"/>
         <source>Bandwidth Calculator</source>
         <translation type="unfinished"></translation>
@@ -149,71 +154,71 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="194"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="393"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
         <source>Save As...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="197"/>
         <source>Site Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Site details...</translation>
     </message>
     <message>
         <location filename="../main.cpp" line="88"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="277"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="280"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="286"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="300"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="307"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="329"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="275"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="278"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="284"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="298"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="305"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="327"/>
         <source>Open Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="268"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="266"/>
         <source>New Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="286"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="300"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="284"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="298"/>
         <source>%1 could not be opened.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="363"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="377"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="345"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="375"/>
         <source>Save Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="368"/>
         <source>Save Site As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="389"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="387"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="393"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
         <source>Don&apos;t Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="393"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -238,123 +243,123 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="316"/>
         <source>Open %1? The site &quot;%2&quot; will be closed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
         <source>Skip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="348"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="346"/>
         <source>%1 was changed by another program since it was opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="390"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="388"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="449"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="455"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="470"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="447"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="453"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
         <source>Unsaved Work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="449"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="447"/>
         <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="454"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="460"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="458"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="460"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="458"/>
         <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="496"/>
         <source>Save Screenshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="496"/>
         <source>PNG pictures (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="499"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="497"/>
         <source>Save PDF Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="499"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="497"/>
         <source>PDF documents (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
         <source>Save Excel Workbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
         <source>Writing %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="551"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="549"/>
         <source>%1 already exists. Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="518"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="518"/>
         <source>Saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="638"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="641"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="636"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="639"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="641"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="639"/>
         <source>Exit the Bandwidth Calculator software?</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit the Bandwidth Calculator?</translation>
     </message>
 </context>
 <context>
@@ -362,23 +367,23 @@
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="44"/>
         <source>Capacity Calculation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity calculation:</translation>
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="56"/>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="107"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="108"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="125"/>
         <source>Calculate Net Parameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoding proposal:</translation>
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="22"/>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate</translation>
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="23"/>
@@ -386,27 +391,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="107"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="108"/>
         <source>Clear all the channels?</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear all device groups?</translation>
     </message>
 </context>
 <context>
     <name>DeviceAddPage</name>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="26"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="22"/>
         <source>Gpbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gbps</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="24"/>
+        <source>Mpbs</source>
+        <translation>Mbps</translation>
     </message>
     <message>
         <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="28"/>
-        <source>Mpbs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="32"/>
         <source>Kpbs</source>
-        <translation type="unfinished"></translation>
+        <translation>kbps</translation>
     </message>
 </context>
 <context>
@@ -419,65 +424,65 @@
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="89"/>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Add device</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="132"/>
         <source>Channel Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel name:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="165"/>
         <source>Channel Counts :</source>
-        <translation type="unfinished"></translation>
+        <translation>Channels:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="195"/>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="532"/>
         <source>Device Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Device type:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="219"/>
         <source>Stream Counts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Streams:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="249"/>
         <source>Encode Section :        </source>
-        <translation type="unfinished"></translation>
+        <translation>Bit rate:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="261"/>
         <source>Fixed Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed rate</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="271"/>
         <source>VarRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable rate</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="300"/>
         <source>Device Resolution :</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="333"/>
         <source>Frame Rate :     </source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="357"/>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="652"/>
         <source>Encoding Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoding type:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
         <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="420"/>
         <source>Recommend Rate :</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommended rate (kbps):</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="442"/>
@@ -493,37 +498,37 @@
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="505"/>
         <source>Setting Parameters :</source>
-        <translation type="unfinished"></translation>
+        <translation>Link settings:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="556"/>
         <source>Custom BandWidth (Mbps) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom bandwidth (Mbps):</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="580"/>
         <source>Net Link :</source>
-        <translation type="unfinished"></translation>
+        <translation>Network link:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="604"/>
         <source>Select BandWidth :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandwidth:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="628"/>
         <source>Video Standard :</source>
-        <translation type="unfinished"></translation>
+        <translation>Video standard:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="676"/>
         <source>Stream Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream type:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="700"/>
         <source>Stream Count :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream count:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="249"/>
@@ -608,48 +613,48 @@
 <context>
     <name>DeviceItemWidget</name>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="80"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="76"/>
         <source>Stream Counts : %1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Channels × streams: %2 × %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="81"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="77"/>
         <source>Stream Counts : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Streams: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="94"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="148"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="90"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="143"/>
         <source>Frame Rate : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="96"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="147"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="91"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="142"/>
         <source>Fixted Rate : %1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed rate: %1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="149"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="156"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="144"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="151"/>
         <source>Resolution : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="145"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="152"/>
+        <source>Encode Type : %1</source>
+        <translation>Encoding type: %1</translation>
     </message>
     <message>
         <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="150"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="157"/>
-        <source>Encode Type : %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="155"/>
         <source>Variable Rate : %1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable rate: %1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="158"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="153"/>
         <source>Scene Type : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene: %1</translation>
     </message>
 </context>
 <context>
@@ -665,20 +670,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="123"/>
         <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="158"/>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate</translation>
     </message>
     <message>
         <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="123"/>
         <source> Priority Calculate Result 1</source>
-        <translation type="unfinished"></translation>
+        <translation> priority: proposal 1</translation>
     </message>
     <message>
         <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="123"/>
         <source> Priority Calculate Result 2</source>
-        <translation type="unfinished"></translation>
+        <translation> priority: proposal 2</translation>
     </message>
     <message>
         <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="147"/>
@@ -689,7 +693,7 @@
     <message>
         <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="165"/>
         <source>Bit Rate (kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit rate (kbps)</translation>
     </message>
 </context>
 <context>
@@ -712,12 +716,12 @@
     <message>
         <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="34"/>
         <source>   EXCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>   Excel</translation>
     </message>
     <message>
         <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="40"/>
         <source>   Site Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>   Site details...</translation>
     </message>
 </context>
 <context>
@@ -786,17 +790,17 @@
     <message>
         <location filename="../ui/ScenceSelector/ScenceSelector.ui" line="20"/>
         <source>Scence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene:</translation>
     </message>
     <message>
         <location filename="../ui/ScenceSelector/ScenceSelector.ui" line="50"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;Get Picture Failure&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;No picture of the scene&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="138"/>
         <source>Get Picture Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>No picture of the scene</translation>
     </message>
 </context>
 <context>
@@ -814,7 +818,7 @@
     <message>
         <location filename="../ui/SectionBar/SectionBar.ui" line="47"/>
         <source>Encoidng</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoding</translation>
     </message>
     <message>
         <location filename="../ui/SectionBar/SectionBar.cpp" line="28"/>
@@ -827,38 +831,38 @@
     <message>
         <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="18"/>
         <source>Site name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Site name:</translation>
     </message>
     <message>
         <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="28"/>
         <source>Customer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer:</translation>
     </message>
     <message>
         <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="38"/>
         <source>Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="48"/>
         <source>Planner :</source>
-        <translation type="unfinished"></translation>
+        <translation>Planner:</translation>
     </message>
     <message>
         <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.ui" line="58"/>
         <source>Notes :</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes:</translation>
     </message>
     <message>
         <location filename="../ui/SiteDetailsDialog/SiteDetailsDialog.cpp" line="13"/>
         <source>Site Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Site details</translation>
     </message>
 </context>
 <context>
     <name>SiteDocument</name>
     <message>
-        <location filename="../site/SiteDocument.cpp" line="46"/>
+        <location filename="../site/SiteDocument.cpp" line="53"/>
         <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1111,13 +1115,13 @@
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="30"/>
-        <location filename="../report/ReportTexts.cpp" line="194"/>
+        <location filename="../report/ReportTexts.cpp" line="192"/>
         <source>Device type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="32"/>
-        <location filename="../report/ReportTexts.cpp" line="140"/>
+        <location filename="../report/ReportTexts.cpp" line="138"/>
         <source>Channels</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1133,25 +1137,25 @@
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="38"/>
-        <location filename="../report/ReportTexts.cpp" line="251"/>
+        <location filename="../report/ReportTexts.cpp" line="249"/>
         <source>Resolution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="40"/>
-        <location filename="../report/ReportTexts.cpp" line="256"/>
+        <location filename="../report/ReportTexts.cpp" line="254"/>
         <source>Frame rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="42"/>
-        <location filename="../report/ReportTexts.cpp" line="226"/>
+        <location filename="../report/ReportTexts.cpp" line="224"/>
         <source>Encoding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="44"/>
-        <location filename="../report/ReportTexts.cpp" line="261"/>
+        <location filename="../report/ReportTexts.cpp" line="259"/>
         <source>Bit rate (kbps)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1166,147 +1170,147 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="100"/>
+        <location filename="../report/ReportTexts.cpp" line="98"/>
         <source>Other groups (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="105"/>
+        <location filename="../report/ReportTexts.cpp" line="103"/>
         <source>Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="110"/>
+        <location filename="../report/ReportTexts.cpp" line="108"/>
         <source>Customer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="115"/>
+        <location filename="../report/ReportTexts.cpp" line="113"/>
         <source>Address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="120"/>
+        <location filename="../report/ReportTexts.cpp" line="118"/>
         <source>Planner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="125"/>
+        <location filename="../report/ReportTexts.cpp" line="123"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="130"/>
+        <location filename="../report/ReportTexts.cpp" line="128"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="135"/>
+        <location filename="../report/ReportTexts.cpp" line="133"/>
         <source>Prepared with</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="145"/>
+        <location filename="../report/ReportTexts.cpp" line="143"/>
         <source>IPC channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="150"/>
+        <location filename="../report/ReportTexts.cpp" line="148"/>
         <source>DVR channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="155"/>
+        <location filename="../report/ReportTexts.cpp" line="153"/>
         <source>Bandwidth of the groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="160"/>
+        <location filename="../report/ReportTexts.cpp" line="158"/>
         <source>Required link bandwidth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="165"/>
+        <location filename="../report/ReportTexts.cpp" line="163"/>
         <source>The link is planned for 70 % load: the required bandwidth is the groups&apos; bandwidth × 10 ÷ 7, rounded up. As in the calculator&apos;s window, 1 Mbps counts 1024 kbps and 1 Gbps counts 1024 Mbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="172"/>
+        <location filename="../report/ReportTexts.cpp" line="170"/>
         <source>Retention (days)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="177"/>
+        <location filename="../report/ReportTexts.cpp" line="175"/>
         <source>Recording (hours a day)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="182"/>
+        <location filename="../report/ReportTexts.cpp" line="180"/>
         <source>Storage needed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="187"/>
+        <location filename="../report/ReportTexts.cpp" line="185"/>
         <source>The estimate records one stream per channel at its group&apos;s bit rate: the channels&apos; bit rates × 3600 seconds × hours a day × days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="199"/>
+        <location filename="../report/ReportTexts.cpp" line="197"/>
         <source>Network link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="204"/>
+        <location filename="../report/ReportTexts.cpp" line="202"/>
         <source>Link bandwidth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="210"/>
+        <location filename="../report/ReportTexts.cpp" line="208"/>
         <source>%1 Mbps (custom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="216"/>
+        <location filename="../report/ReportTexts.cpp" line="214"/>
         <source>Video standard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="231"/>
+        <location filename="../report/ReportTexts.cpp" line="229"/>
         <source>Stream type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="236"/>
+        <location filename="../report/ReportTexts.cpp" line="234"/>
         <source>Main stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="236"/>
+        <location filename="../report/ReportTexts.cpp" line="234"/>
         <source>Sub stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="241"/>
+        <location filename="../report/ReportTexts.cpp" line="239"/>
         <source>Stream count</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="246"/>
+        <location filename="../report/ReportTexts.cpp" line="244"/>
         <source>Proposal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="266"/>
+        <location filename="../report/ReportTexts.cpp" line="264"/>
         <source>Resolution priority</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="271"/>
+        <location filename="../report/ReportTexts.cpp" line="269"/>
         <source>Frame-rate priority</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="276"/>
+        <location filename="../report/ReportTexts.cpp" line="274"/>
         <source>No setting fits the link.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1364,23 +1368,23 @@
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="52"/>
         <source>Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Export template</translation>
     </message>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="59"/>
         <source>Import Templete</source>
-        <translation type="unfinished"></translation>
+        <translation>Import template</translation>
     </message>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.ui" line="66"/>
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="455"/>
         <source>Use the Shipped Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Use the shipped scenes</translation>
     </message>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="354"/>
         <source>Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Update scenes</translation>
     </message>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="376"/>
@@ -1418,22 +1422,22 @@
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="473"/>
         <source>Export Success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Template exported.</translation>
     </message>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="473"/>
         <source>Export Failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export failed.</translation>
     </message>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="476"/>
         <source>Import Success, Restart Software to Work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imported: restart the program to use the scenes.</translation>
     </message>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="476"/>
         <source>Import Failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import failed.</translation>
     </message>
     <message>
         <location filename="../ui/UpdateDialog/UpdateDialog.cpp" line="479"/>
@@ -1451,7 +1455,7 @@
     <message>
         <location filename="../ui/WidgetDeviceListBorder/WidgetDeviceListBorder.ui" line="32"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;NO DEVICE, &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;Please Add Device!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:18pt; color:#D9DaDb;&quot;&gt;No devices yet: &lt;/span&gt;&lt;span style=&quot; font-size:18pt; font-weight:600; color:#D9dadb;&quot;&gt;add a device group.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -4,52 +4,52 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="20"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="27"/>
         <source>User Help</source>
         <translation>用户帮助</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="21"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="28"/>
         <source>Update Scence</source>
         <translation>更新场景</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="22"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="29"/>
         <source>v3.0.0.1build</source>
         <translation>v3.0.0.1 构建号 </translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="48"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="55"/>
         <source>/User Manual of Kestrow Bandwidth Calculator_V2.0_20160120.pdf</source>
         <translation>/User Manual of Kestrow Bandwidth Calculator_V2.0_20160120_zh.pdf</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="53"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="60"/>
         <source>No user manual found.</source>
         <translation>未找到用户手册。</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="58"/>
-        <source>Open User&apos;s Manual fail.</source>
-        <translation>打开用户手册失败。</translation>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="72"/>
+        <source>No program could open the user manual. It is %1.</source>
+        <translation>没有程序能打开用户手册。手册位于 %1。</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="77"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="104"/>
         <source>The language changes at the next start of the program.</source>
         <translation>语言将在程序下次启动时更改。</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="81"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="108"/>
         <source>The language could not be saved.</source>
         <translation>无法保存语言设置。</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="82"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="109"/>
         <source>The language could not be saved: %1.</source>
         <translation>无法保存语言设置：%1。</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="94"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="121"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
@@ -101,6 +101,11 @@
         <source>one recorded stream per channel</source>
         <translation>每通道按一路录像码流计</translation>
     </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="110"/>
+        <source>The site needs %1 Gbps.</source>
+        <translation>本站点需要 %1 Gbps。</translation>
+    </message>
 </context>
 <context>
     <name>BandwidthCalculator</name>
@@ -127,7 +132,7 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="90"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="235"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="233"/>
         <location filename="../report/SiteReport.cpp" line="17"/>
         <source>Bandwidth Calculator</source>
         <translation>带宽计算器</translation>
@@ -149,13 +154,13 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="194"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="393"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
         <source>Save As...</source>
         <translation>另存为...</translation>
     </message>
@@ -166,55 +171,55 @@
     </message>
     <message>
         <location filename="../main.cpp" line="88"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="277"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="280"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="286"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="300"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="307"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="329"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="275"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="278"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="284"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="298"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="305"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="327"/>
         <source>Open Site</source>
         <translation>打开站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="268"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="266"/>
         <source>New Site</source>
         <translation>新建站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="286"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="300"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="284"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="298"/>
         <source>%1 could not be opened.
 %2</source>
         <translation>无法打开 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="363"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="377"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="345"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="375"/>
         <source>Save Site</source>
         <translation>保存站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="368"/>
         <source>Save Site As</source>
         <translation>站点另存为</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="389"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="387"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation>站点“%1”有未保存的更改。是否保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="393"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
         <source>Don&apos;t Save</source>
         <translation>不保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="393"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -239,122 +244,122 @@
         <translation>重做</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="318"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="316"/>
         <source>Open %1? The site &quot;%2&quot; will be closed.</source>
         <translation>打开 %1？站点“%2”将被关闭。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
         <source>Open</source>
         <translation>打开</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
         <source>Skip</source>
         <translation>跳过</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="348"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="346"/>
         <source>%1 was changed by another program since it was opened.</source>
         <translation>自打开以来，%1 已被其他程序修改。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
         <source>Replace</source>
         <translation>替换</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="390"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="388"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
         <translation>站点“%1”有未保存的更改。是否在打开 %2 之前保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="449"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="455"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="470"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="447"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="453"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
         <source>Unsaved Work</source>
         <translation>未保存的工作</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="449"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="447"/>
         <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
 %2</source>
         <translation>上次运行留下的未保存工作副本无法读取，已保留为 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="454"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation>上次程序结束时站点未保存。未保存工作的副本已于 %1 保留（设备组：%2）。是否恢复？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="460"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="458"/>
         <source>Restore</source>
         <translation>恢复</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="460"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="458"/>
         <source>Discard</source>
         <translation>丢弃</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="496"/>
         <source>Save Screenshot</source>
         <translation>保存截图</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="496"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="499"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="497"/>
         <source>Save PDF Report</source>
         <translation>保存 PDF 报告</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="499"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="497"/>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF 文档 (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
         <source>Save Excel Workbook</source>
         <translation>保存 Excel 工作簿</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation>Excel 工作簿 (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
         <source>Writing %1</source>
         <translation>正在写入 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="551"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="549"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 已存在。要替换它吗？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="518"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="518"/>
         <source>Saved to %1.</source>
         <translation>已保存到 %1。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="638"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="641"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="636"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="639"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="641"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="639"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>确定要退出带宽计算器吗？</translation>
     </message>
@@ -368,7 +373,7 @@
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="56"/>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="107"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="108"/>
         <source>Clear</source>
         <translation>清空</translation>
     </message>
@@ -388,7 +393,7 @@
         <translation>分辨率</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="107"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="108"/>
         <source>Clear all the channels?</source>
         <translation>确定要清空所有通道吗？</translation>
     </message>
@@ -396,17 +401,17 @@
 <context>
     <name>DeviceAddPage</name>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="26"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="22"/>
         <source>Gpbs</source>
         <translation>Gpbs</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="28"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="24"/>
         <source>Mpbs</source>
         <translation>Mpbs</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="32"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="28"/>
         <source>Kpbs</source>
         <translation>Kpbs</translation>
     </message>
@@ -610,46 +615,46 @@
 <context>
     <name>DeviceItemWidget</name>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="80"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="76"/>
         <source>Stream Counts : %1 x %2</source>
         <translation>码流数量：%1 x %2</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="81"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="77"/>
         <source>Stream Counts : %1</source>
         <translation>码流数量：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="94"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="148"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="90"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="143"/>
         <source>Frame Rate : %1</source>
         <translation>帧率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="96"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="147"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="91"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="142"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation>固定码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="149"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="156"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="144"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="151"/>
         <source>Resolution : %1</source>
         <translation>分辨率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="150"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="157"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="145"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="152"/>
         <source>Encode Type : %1</source>
         <translation>编码类型：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="155"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="150"/>
         <source>Variable Rate : %1 kbps</source>
         <translation>可变码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="158"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="153"/>
         <source>Scene Type : %1</source>
         <translation>场景类型：%1</translation>
     </message>
@@ -667,7 +672,6 @@
         <translation>没有适合此链路的设置。</translation>
     </message>
     <message>
-        <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="123"/>
         <location filename="../ui/EncodeingPage/EncodeingPage.cpp" line="158"/>
         <source>Frame Rate</source>
         <translation>帧率</translation>
@@ -860,7 +864,7 @@
 <context>
     <name>SiteDocument</name>
     <message>
-        <location filename="../site/SiteDocument.cpp" line="46"/>
+        <location filename="../site/SiteDocument.cpp" line="53"/>
         <source>Untitled</source>
         <translation>未命名</translation>
     </message>
@@ -1113,13 +1117,13 @@
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="30"/>
-        <location filename="../report/ReportTexts.cpp" line="194"/>
+        <location filename="../report/ReportTexts.cpp" line="192"/>
         <source>Device type</source>
         <translation>设备类型</translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="32"/>
-        <location filename="../report/ReportTexts.cpp" line="140"/>
+        <location filename="../report/ReportTexts.cpp" line="138"/>
         <source>Channels</source>
         <translation>通道数</translation>
     </message>
@@ -1135,25 +1139,25 @@
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="38"/>
-        <location filename="../report/ReportTexts.cpp" line="251"/>
+        <location filename="../report/ReportTexts.cpp" line="249"/>
         <source>Resolution</source>
         <translation>分辨率</translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="40"/>
-        <location filename="../report/ReportTexts.cpp" line="256"/>
+        <location filename="../report/ReportTexts.cpp" line="254"/>
         <source>Frame rate</source>
         <translation>帧率</translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="42"/>
-        <location filename="../report/ReportTexts.cpp" line="226"/>
+        <location filename="../report/ReportTexts.cpp" line="224"/>
         <source>Encoding</source>
         <translation>编码类型</translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="44"/>
-        <location filename="../report/ReportTexts.cpp" line="261"/>
+        <location filename="../report/ReportTexts.cpp" line="259"/>
         <source>Bit rate (kbps)</source>
         <translation>码率（kbps）</translation>
     </message>
@@ -1168,147 +1172,147 @@
         <translation>固定码率</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="100"/>
+        <location filename="../report/ReportTexts.cpp" line="98"/>
         <source>Other groups (%1)</source>
         <translation>其他设备组（%1）</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="105"/>
+        <location filename="../report/ReportTexts.cpp" line="103"/>
         <source>Site</source>
         <translation>站点</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="110"/>
+        <location filename="../report/ReportTexts.cpp" line="108"/>
         <source>Customer</source>
         <translation>客户</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="115"/>
+        <location filename="../report/ReportTexts.cpp" line="113"/>
         <source>Address</source>
         <translation>地址</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="120"/>
+        <location filename="../report/ReportTexts.cpp" line="118"/>
         <source>Planner</source>
         <translation>规划人员</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="125"/>
+        <location filename="../report/ReportTexts.cpp" line="123"/>
         <source>Notes</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="130"/>
+        <location filename="../report/ReportTexts.cpp" line="128"/>
         <source>Date</source>
         <translation>日期</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="135"/>
+        <location filename="../report/ReportTexts.cpp" line="133"/>
         <source>Prepared with</source>
         <translation>生成工具</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="145"/>
+        <location filename="../report/ReportTexts.cpp" line="143"/>
         <source>IPC channels</source>
         <translation>IPC 通道数</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="150"/>
+        <location filename="../report/ReportTexts.cpp" line="148"/>
         <source>DVR channels</source>
         <translation>DVR 通道数</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="155"/>
+        <location filename="../report/ReportTexts.cpp" line="153"/>
         <source>Bandwidth of the groups</source>
         <translation>设备组带宽合计</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="160"/>
+        <location filename="../report/ReportTexts.cpp" line="158"/>
         <source>Required link bandwidth</source>
         <translation>所需链路带宽</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="165"/>
+        <location filename="../report/ReportTexts.cpp" line="163"/>
         <source>The link is planned for 70 % load: the required bandwidth is the groups&apos; bandwidth × 10 ÷ 7, rounded up. As in the calculator&apos;s window, 1 Mbps counts 1024 kbps and 1 Gbps counts 1024 Mbps.</source>
         <translation>链路按 70% 负载规划：所需带宽为设备组带宽 × 10 ÷ 7，向上取整。与计算器窗口相同，1 Mbps 按 1024 kbps 计，1 Gbps 按 1024 Mbps 计。</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="172"/>
+        <location filename="../report/ReportTexts.cpp" line="170"/>
         <source>Retention (days)</source>
         <translation>保留天数</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="177"/>
+        <location filename="../report/ReportTexts.cpp" line="175"/>
         <source>Recording (hours a day)</source>
         <translation>每天录像小时数</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="182"/>
+        <location filename="../report/ReportTexts.cpp" line="180"/>
         <source>Storage needed</source>
         <translation>所需存储空间</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="187"/>
+        <location filename="../report/ReportTexts.cpp" line="185"/>
         <source>The estimate records one stream per channel at its group&apos;s bit rate: the channels&apos; bit rates × 3600 seconds × hours a day × days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
         <translation>估算按每个通道录制一路码流、使用其设备组的码率计算：各通道码率 × 3600 秒 × 每天录像小时数 × 保留天数，采用十进制单位（1 GB = 1,000,000,000 字节，1 TB = 1,000 GB）。</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="199"/>
+        <location filename="../report/ReportTexts.cpp" line="197"/>
         <source>Network link</source>
         <translation>网络链路</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="204"/>
+        <location filename="../report/ReportTexts.cpp" line="202"/>
         <source>Link bandwidth</source>
         <translation>链路带宽</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="210"/>
+        <location filename="../report/ReportTexts.cpp" line="208"/>
         <source>%1 Mbps (custom)</source>
         <translation>%1 Mbps（自定义）</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="216"/>
+        <location filename="../report/ReportTexts.cpp" line="214"/>
         <source>Video standard</source>
         <translation>视频制式</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="231"/>
+        <location filename="../report/ReportTexts.cpp" line="229"/>
         <source>Stream type</source>
         <translation>码流类型</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="236"/>
+        <location filename="../report/ReportTexts.cpp" line="234"/>
         <source>Main stream</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="236"/>
+        <location filename="../report/ReportTexts.cpp" line="234"/>
         <source>Sub stream</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="241"/>
+        <location filename="../report/ReportTexts.cpp" line="239"/>
         <source>Stream count</source>
         <translation>码流数量</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="246"/>
+        <location filename="../report/ReportTexts.cpp" line="244"/>
         <source>Proposal</source>
         <translation>建议</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="266"/>
+        <location filename="../report/ReportTexts.cpp" line="264"/>
         <source>Resolution priority</source>
         <translation>分辨率优先</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="271"/>
+        <location filename="../report/ReportTexts.cpp" line="269"/>
         <source>Frame-rate priority</source>
         <translation>帧率优先</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="276"/>
+        <location filename="../report/ReportTexts.cpp" line="274"/>
         <source>No setting fits the link.</source>
         <translation>没有适合此链路的设置。</translation>
     </message>

@@ -4,20 +4,20 @@
 <context>
     <name>apt::ToolApplicationHull::ToolApplicationPrivate</name>
     <message>
-        <location filename="../ToolApplicationPrivate.cpp" line="139"/>
-        <location filename="../ToolApplicationPrivate.cpp" line="147"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="143"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="151"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ToolApplicationPrivate.cpp" line="139"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="143"/>
         <source> is already running.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ToolApplicationPrivate.cpp" line="148"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="152"/>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>The display is smaller than 1024 × 768. Start the program anyway?</translation>
     </message>
 </context>
 </TS>

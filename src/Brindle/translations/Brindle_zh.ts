@@ -4,18 +4,18 @@
 <context>
     <name>apt::ToolApplicationHull::ToolApplicationPrivate</name>
     <message>
-        <location filename="../ToolApplicationPrivate.cpp" line="139"/>
-        <location filename="../ToolApplicationPrivate.cpp" line="147"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="143"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="151"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../ToolApplicationPrivate.cpp" line="139"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="143"/>
         <source> is already running.</source>
         <translation>已在运行。</translation>
     </message>
     <message>
-        <location filename="../ToolApplicationPrivate.cpp" line="148"/>
+        <location filename="../ToolApplicationPrivate.cpp" line="152"/>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
         <translation>显示器分辨率低于1024*768，确定要启动程序吗？</translation>
     </message>

@@ -4,12 +4,19 @@
 #include "Pantile/core/TargetPath.h"
 #include "Pantile/widgets/WarningDlg/WarningDlg.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
 #include <QStringList>
-#include <QUrl>
+#include <QTimer>
+
+namespace {
+// xdg-open hands a file to the desktop's viewer and ends; one that has found
+// no viewer ends with an error code at once. Still running after this long,
+// it runs the viewer itself.
+constexpr int kOpenerVerdictMs = 5000;
+} // namespace
 
 AboutDialog::AboutDialog(QObject* parent)
     : aptui::DialogAbout(parent)
@@ -53,10 +60,30 @@ bool AboutDialog::onGetHelp()
         showHint(tr("No user manual found."));
         return false;
     }
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return true;
-    showHint(tr("Open User's Manual fail."));
-    return false;
+    openWithTheDesktop(path);
+    return true;
+}
+
+// QDesktopServices reports success as soon as xdg-open has started, so xdg-open
+// is run here and its end is heard: a failure says where the manual is.
+void AboutDialog::openWithTheDesktop(const QString& path)
+{
+    auto* opener = new QProcess(this);
+    const QString failure = tr("No program could open the user manual. It is %1.").arg(QDir::toNativeSeparators(path));
+    connect(opener, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [this, opener, failure](int exitCode, QProcess::ExitStatus status) {
+                if (status != QProcess::NormalExit || exitCode != 0)
+                    showHint(failure);
+                opener->deleteLater();
+            });
+    connect(opener, &QProcess::errorOccurred, this, [this, opener, failure](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        showHint(failure);
+        opener->deleteLater();
+    });
+    QTimer::singleShot(kOpenerVerdictMs, opener, [this, opener] { opener->disconnect(this); });
+    opener->start(QStringLiteral("xdg-open"), {path});
 }
 
 bool AboutDialog::isManual(const QString& path)

@@ -23,8 +23,9 @@ signals:
 
 public slots:
     // Opens the user manual in the working folder, else the one in the program
-    // folder, with the desktop's viewer; true when the viewer was started.
-    // Otherwise explains why in a message box.
+    // folder, with the desktop's viewer; false, with a message that says so,
+    // when there is no manual. A viewer that cannot be started is reported
+    // in a message that gives the manual's path, once its opener has ended.
     bool onGetHelp();
 
 private slots:
@@ -33,6 +34,7 @@ private slots:
 
 private:
     static bool isManual(const QString& path);
+    void openWithTheDesktop(const QString& path);
     void closeAboutMenu();
     void showHint(const QString& text);
 

@@ -105,6 +105,11 @@ void BandWidthPage::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+void BandWidthPage::setLargeBandwidth(const QString& gbps)
+{
+    ui->bandWidthLabel->setToolTip(gbps.isEmpty() ? QString() : tr("The site needs %1 Gbps.").arg(gbps));
+}
+
 void BandWidthPage::onSetAllCount(const QString& channelCount, const QString& IPCCount, const QString& DVRCount,
                                   const QString& bandWidth, const QString& unit)
 {

@@ -27,6 +27,8 @@ public slots:
                        const QString& bandWidth, const QString& unit);
     // The storage figure and the values it was worked out for.
     void setStorage(const QString& value, const QString& unit, int retentionDays, int recordingHoursPerDay);
+    // The whole figure of a total too large to show, in Gbps; empty for none.
+    void setLargeBandwidth(const QString& gbps);
 
 signals:
     void signalStorageChanged(int retentionDays, int recordingHoursPerDay);

@@ -53,6 +53,8 @@ void CapacityCalculation::showStorage()
     const StorageFigure figure = storageFigure(site.groups(), site.storage());
     ui->m_dataCalculatorPage->setStorage(figure.value, figure.unit, site.storage().retentionDays,
                                          site.storage().recordingHoursPerDay);
+    const BandwidthFigure bandwidth = bandwidthFigure(site.totals().requiredKbps);
+    ui->m_dataCalculatorPage->setLargeBandwidth(bandwidth.value == bandwidth.fullValue ? QString() : bandwidth.fullValue);
 }
 
 void CapacityCalculation::setStorage(int retentionDays, int recordingHoursPerDay)

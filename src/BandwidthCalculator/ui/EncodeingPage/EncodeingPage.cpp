@@ -120,7 +120,7 @@ void EncodeingPage::setTitle(const QString& title)
 {
     m_title = title;
     const QString resultNumber =
-        title == tr("Frame Rate") ? tr(" Priority Calculate Result 1") : tr(" Priority Calculate Result 2");
+        m_prefer == FrameRateSection ? tr(" Priority Calculate Result 1") : tr(" Priority Calculate Result 2");
     QString text = m_titleTemplate;
     fillFontSize(text, QStringLiteral("%number_big%"), m_titleLargeSize);
     fillFontSize(text, QStringLiteral("%number_small%"), m_titleSmallSize);
@@ -192,6 +192,7 @@ void EncodeingPage::setPrefer(ValuePreferSection perfer)
         greyOut(m_frameRateTemplate);
         break;
     }
+    setTitle(m_title);
     update();
 }
 
