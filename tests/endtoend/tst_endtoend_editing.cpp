@@ -93,7 +93,7 @@ void TestEndToEndEditing::openCard(int position, bool withKeyboard)
     const QPoint free = card->findChild<QWidget*>(QStringLiteral("line5"))->geometry().center();
     if (withKeyboard) {
         QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, free);
-        QTest::keyClick(card, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     } else {
         QTest::mouseDClick(card, Qt::LeftButton, Qt::NoModifier, free);
     }
@@ -343,11 +343,11 @@ void TestEndToEndEditing::historyNamesGroupsAsTyped()
     m_user->click(QStringLiteral("m_btnAddDevice"));
 
     QAction* undo = m_user->find<QToolButton>(QStringLiteral("m_btnUndo"))->defaultAction();
-    QCOMPARE(undo->toolTip(), QStringLiteral("Undo add Gate A&B(1)"));
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo add Gate A&B(1) (Ctrl+Z)"));
     QCOMPARE(undo->iconText(), QStringLiteral("Undo add Gate A&B(1)"));
     undo->trigger();
     QAction* redo = m_user->find<QToolButton>(QStringLiteral("m_btnRedo"))->defaultAction();
-    QCOMPARE(redo->toolTip(), QStringLiteral("Redo add Gate A&B(1)"));
+    QCOMPARE(redo->toolTip(), QStringLiteral("Redo add Gate A&B(1) (Ctrl+Shift+Z)"));
 }
 
 // The scene marked is the scene of the group in the editor, not the one

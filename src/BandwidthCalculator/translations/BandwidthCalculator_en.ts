@@ -126,238 +126,238 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="53"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="54"/>
         <source>Site files (*.%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="90"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="233"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="94"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="237"/>
         <location filename="../report/SiteReport.cpp" line="17"/>
         <source>Bandwidth Calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="190"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="194"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="191"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
         <source>Open...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="192"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="196"/>
         <source>Open Recent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="194"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="198"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="395"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="199"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="351"/>
         <source>Save As...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="197"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="201"/>
         <source>Site Details...</source>
         <translation>Site details...</translation>
     </message>
     <message>
         <location filename="../main.cpp" line="88"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="275"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="278"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="284"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="298"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="305"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="327"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="279"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="282"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="288"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="302"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="309"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="331"/>
         <source>Open Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="266"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="270"/>
         <source>New Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="284"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="298"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="288"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="302"/>
         <source>%1 could not be opened.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="345"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="375"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="365"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="379"/>
         <source>Save Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="368"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="372"/>
         <source>Save Site As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="387"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="395"/>
         <source>Don&apos;t Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="351"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="395"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="509"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="67"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
         <source>Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="67"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
         <source>Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
         <source>Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="316"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="320"/>
         <source>Open %1? The site &quot;%2&quot; will be closed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="321"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="321"/>
         <source>Skip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="346"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
         <source>%1 was changed by another program since it was opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="351"/>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="388"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="392"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="447"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="453"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="451"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="457"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="472"/>
         <source>Unsaved Work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="447"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="451"/>
         <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="454"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="458"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="458"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="458"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
         <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="496"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
         <source>Save Screenshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="496"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
         <source>PNG pictures (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="497"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="501"/>
         <source>Save PDF Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="497"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="501"/>
         <source>PDF documents (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="502"/>
         <source>Save Excel Workbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="502"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="509"/>
         <source>Writing %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="549"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="553"/>
         <source>%1 already exists. Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="518"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="522"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="518"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="522"/>
         <source>Saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="636"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="639"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="643"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="646"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="639"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="646"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>Exit the Bandwidth Calculator?</translation>
     </message>
@@ -423,6 +423,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="89"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="218"/>
         <source>Add Device</source>
         <translation>Add device</translation>
     </message>
@@ -480,13 +481,13 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="420"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="434"/>
         <source>Recommend Rate :</source>
         <translation>Recommended rate (kbps):</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="442"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="205"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="219"/>
         <source>+ Add</source>
         <translation type="unfinished"></translation>
     </message>
@@ -531,81 +532,91 @@
         <translation>Stream count:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="249"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="263"/>
         <source>Channel Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="255"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="269"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
         <source>PAL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="256"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="270"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
         <source>NTSC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="257"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="279"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="271"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="293"/>
         <source>IPC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="257"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="279"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="271"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="293"/>
         <source>DVR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="295"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="309"/>
         <source>Main stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="296"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="310"/>
         <source>Sub stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="536"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="550"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="205"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="219"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="536"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="100"/>
+        <source>Stop changing the group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="218"/>
+        <source>Change %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="550"/>
         <source>The site holds %1 groups, as many as a site can hold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="602"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="616"/>
         <source>%1 kbps is not a rate from 0 to 204800 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="604"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="618"/>
         <source>&quot;%1&quot; is not a number. Enter a rate from 0 to 204800 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="606"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="620"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="608"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="622"/>
         <source>The rate field is empty. Enter a rate in kbps before updating.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="609"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="623"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -613,48 +624,89 @@
 <context>
     <name>DeviceItemWidget</name>
     <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="55"/>
+        <source>Delete group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="56"/>
+        <source>Delete the group (Delete)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="76"/>
+        <source>%1, group %2, %3, %4, %5 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="79"/>
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n channel</numerusform>
+            <numerusform>%n channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="80"/>
+        <source>%n stream(s)</source>
+        <translation>
+            <numerusform>%n stream</numerusform>
+            <numerusform>%n streams</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="82"/>
+        <source>%1, being edited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="94"/>
         <source>Stream Counts : %1 x %2</source>
         <translation>Channels × streams: %2 × %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="77"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="95"/>
         <source>Stream Counts : %1</source>
         <translation>Streams: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="90"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="143"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="114"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="190"/>
         <source>Frame Rate : %1</source>
         <translation>Frame rate: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="91"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="142"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="115"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="189"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation>Fixed rate: %1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="144"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="151"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="191"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="198"/>
         <source>Resolution : %1</source>
         <translation>Resolution: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="145"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="152"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="192"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="199"/>
         <source>Encode Type : %1</source>
         <translation>Encoding type: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="150"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="197"/>
         <source>Variable Rate : %1 kbps</source>
         <translation>Variable rate: %1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="153"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="200"/>
         <source>Scene Type : %1</source>
         <translation>Scene: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.ui" line="41"/>
+        <source>Editing</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -798,7 +850,7 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;No picture of the scene&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="138"/>
+        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="160"/>
         <source>Get Picture Failure</source>
         <translation>No picture of the scene</translation>
     </message>
@@ -821,8 +873,14 @@
         <translation>Encoding</translation>
     </message>
     <message>
-        <location filename="../ui/SectionBar/SectionBar.cpp" line="28"/>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="34"/>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="36"/>
         <source>Export a report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="35"/>
+        <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1353,13 +1411,18 @@
     </message>
     <message>
         <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="25"/>
-        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="13"/>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="19"/>
         <source>Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="14"/>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="20"/>
         <source>New, open and save sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="21"/>
+        <source>Site menu</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

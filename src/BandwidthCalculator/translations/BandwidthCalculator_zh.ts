@@ -126,240 +126,240 @@
         <translation>无法将站点文件 %1 交给正在运行的程序。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="53"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="54"/>
         <source>Site files (*.%1)</source>
         <translation>站点文件 (*.%1)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="90"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="233"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="94"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="237"/>
         <location filename="../report/SiteReport.cpp" line="17"/>
         <source>Bandwidth Calculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="190"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="194"/>
         <source>New</source>
         <translation>新建</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="191"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
         <source>Open...</source>
         <translation>打开...</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="192"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="196"/>
         <source>Open Recent</source>
         <translation>最近打开</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="194"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="198"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="395"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="199"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="351"/>
         <source>Save As...</source>
         <translation>另存为...</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="197"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="201"/>
         <source>Site Details...</source>
         <translation>站点信息...</translation>
     </message>
     <message>
         <location filename="../main.cpp" line="88"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="275"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="278"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="284"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="298"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="305"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="327"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="279"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="282"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="288"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="302"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="309"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="331"/>
         <source>Open Site</source>
         <translation>打开站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="266"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="270"/>
         <source>New Site</source>
         <translation>新建站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="284"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="298"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="288"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="302"/>
         <source>%1 could not be opened.
 %2</source>
         <translation>无法打开 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="345"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="375"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="365"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="379"/>
         <source>Save Site</source>
         <translation>保存站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="368"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="372"/>
         <source>Save Site As</source>
         <translation>站点另存为</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="387"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation>站点“%1”有未保存的更改。是否保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="395"/>
         <source>Don&apos;t Save</source>
         <translation>不保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="351"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="395"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="509"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="67"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
         <source>Undo %1</source>
         <translation>撤销 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="67"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
         <source>Redo %1</source>
         <translation>重做 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="68"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
         <source>Redo</source>
         <translation>重做</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="316"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="320"/>
         <source>Open %1? The site &quot;%2&quot; will be closed.</source>
         <translation>打开 %1？站点“%2”将被关闭。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="321"/>
         <source>Open</source>
         <translation>打开</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="321"/>
         <source>Skip</source>
         <translation>跳过</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="346"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
         <source>%1 was changed by another program since it was opened.</source>
         <translation>自打开以来，%1 已被其他程序修改。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="347"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="351"/>
         <source>Replace</source>
         <translation>替换</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="388"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="392"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
         <translation>站点“%1”有未保存的更改。是否在打开 %2 之前保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="447"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="453"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="451"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="457"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="472"/>
         <source>Unsaved Work</source>
         <translation>未保存的工作</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="447"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="451"/>
         <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
 %2</source>
         <translation>上次运行留下的未保存工作副本无法读取，已保留为 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="454"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="458"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation>上次程序结束时站点未保存。未保存工作的副本已于 %1 保留（设备组：%2）。是否恢复？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="458"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
         <source>Restore</source>
         <translation>恢复</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="458"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
         <source>Discard</source>
         <translation>丢弃</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="496"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
         <source>Save Screenshot</source>
         <translation>保存截图</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="496"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="497"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="501"/>
         <source>Save PDF Report</source>
         <translation>保存 PDF 报告</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="497"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="501"/>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF 文档 (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="502"/>
         <source>Save Excel Workbook</source>
         <translation>保存 Excel 工作簿</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="502"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation>Excel 工作簿 (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="509"/>
         <source>Writing %1</source>
         <translation>正在写入 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="549"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="553"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 已存在。要替换它吗？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="518"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="522"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="518"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="522"/>
         <source>Saved to %1.</source>
         <translation>已保存到 %1。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="636"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="639"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="643"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="646"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="639"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="646"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>确定要退出带宽计算器吗？</translation>
     </message>
@@ -425,6 +425,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="89"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="218"/>
         <source>Add Device</source>
         <translation>添加设备</translation>
     </message>
@@ -482,13 +483,13 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="420"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="434"/>
         <source>Recommend Rate :</source>
         <translation>推荐码率：</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="442"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="205"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="219"/>
         <source>+ Add</source>
         <translation>+ 添加</translation>
     </message>
@@ -533,81 +534,91 @@
         <translation>码流数量：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="249"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="263"/>
         <source>Channel Name</source>
         <translation>通道名称</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="255"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="269"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
         <source>PAL</source>
         <translation>PAL</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="256"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="290"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="270"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
         <source>NTSC</source>
         <translation>NTSC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="257"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="279"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="271"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="293"/>
         <source>IPC</source>
         <translation>IPC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="257"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="279"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="271"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="293"/>
         <source>DVR</source>
         <translation>DVR</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="295"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="309"/>
         <source>Main stream</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="296"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="310"/>
         <source>Sub stream</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="536"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="550"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="205"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="219"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="536"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="100"/>
+        <source>Stop changing the group</source>
+        <translation>停止修改该设备组</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="218"/>
+        <source>Change %1</source>
+        <translation>修改 %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="550"/>
         <source>The site holds %1 groups, as many as a site can hold.</source>
         <translation>站点已有 %1 个设备组，已达上限。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="602"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="616"/>
         <source>%1 kbps is not a rate from 0 to 204800 kbps.</source>
         <translation>%1 kbps 不在 0 到 204800 kbps 之间。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="604"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="618"/>
         <source>&quot;%1&quot; is not a number. Enter a rate from 0 to 204800 kbps.</source>
         <translation>“%1”不是数字。请输入 0 到 204800 kbps 之间的码率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="606"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="620"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation>该场景没有此编码类型和分辨率的推荐码率。请输入码率，或选择其他分辨率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="608"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="622"/>
         <source>The rate field is empty. Enter a rate in kbps before updating.</source>
         <translation>码率为空。更新前请输入码率（kbps）。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="609"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="623"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation>码率栏为空。请先输入以 kbps 为单位的码率，再添加。</translation>
     </message>
@@ -615,48 +626,87 @@
 <context>
     <name>DeviceItemWidget</name>
     <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="55"/>
+        <source>Delete group</source>
+        <translation>删除设备组</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="56"/>
+        <source>Delete the group (Delete)</source>
+        <translation>删除该设备组（Delete）</translation>
+    </message>
+    <message>
         <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="76"/>
+        <source>%1, group %2, %3, %4, %5 kbps</source>
+        <translation>%1，设备组 %2，%3，%4，%5 kbps</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="79"/>
+        <source>%n channel(s)</source>
+        <translation>
+            <numerusform>%n 路通道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="80"/>
+        <source>%n stream(s)</source>
+        <translation>
+            <numerusform>%n 路码流</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="82"/>
+        <source>%1, being edited</source>
+        <translation>%1，正在修改</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="94"/>
         <source>Stream Counts : %1 x %2</source>
         <translation>码流数量：%1 x %2</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="77"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="95"/>
         <source>Stream Counts : %1</source>
         <translation>码流数量：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="90"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="143"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="114"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="190"/>
         <source>Frame Rate : %1</source>
         <translation>帧率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="91"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="142"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="115"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="189"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation>固定码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="144"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="151"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="191"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="198"/>
         <source>Resolution : %1</source>
         <translation>分辨率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="145"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="152"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="192"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="199"/>
         <source>Encode Type : %1</source>
         <translation>编码类型：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="150"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="197"/>
         <source>Variable Rate : %1 kbps</source>
         <translation>可变码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="153"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="200"/>
         <source>Scene Type : %1</source>
         <translation>场景类型：%1</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.ui" line="41"/>
+        <source>Editing</source>
+        <translation>修改中</translation>
     </message>
 </context>
 <context>
@@ -800,7 +850,7 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;获取图片失败&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="138"/>
+        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="160"/>
         <source>Get Picture Failure</source>
         <translation>获取图片失败</translation>
     </message>
@@ -823,9 +873,15 @@
         <translation>编码</translation>
     </message>
     <message>
-        <location filename="../ui/SectionBar/SectionBar.cpp" line="28"/>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="34"/>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="36"/>
         <source>Export a report</source>
         <translation>导出报告</translation>
+    </message>
+    <message>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="35"/>
+        <source>Export</source>
+        <translation>导出</translation>
     </message>
 </context>
 <context>
@@ -1355,14 +1411,19 @@
     </message>
     <message>
         <location filename="../ui/SiteToolBar/SiteToolBar.ui" line="25"/>
-        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="13"/>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="19"/>
         <source>Site</source>
         <translation>站点</translation>
     </message>
     <message>
-        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="14"/>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="20"/>
         <source>New, open and save sites</source>
         <translation>新建、打开和保存站点</translation>
+    </message>
+    <message>
+        <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="21"/>
+        <source>Site menu</source>
+        <translation>站点菜单</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
 
 #include "Pantile/widgets/LayoutTools/LayoutTools.h"
+#include "Pantile/widgets/PlainText/PlainText.h"
 #include "Pantile/widgets/WarningDlg/WarningDlg.h"
 #include "Pantile/widgets/WindowTitle/WindowTitle.h"
 #include "ui/AboutDialog/AboutDialog.h"
@@ -61,13 +62,16 @@ bool isSiteFile(const QUrl& url)
 // Undo or redo of the history, named after its next step as Qt's own actions
 // are, with an "&" of a group's name shown as typed rather than taken for a
 // mnemonic.
-QAction* historyAction(QUndoStack* history, bool undo, QObject* parent)
+// The action's tool tip names the step and the first of its shortcuts.
+QAction* historyAction(QUndoStack* history, bool undo, const QList<QKeySequence>& shortcuts, QObject* parent)
 {
     auto* action = new QAction(parent);
+    action->setShortcuts(shortcuts);
     const QString format = undo ? BandwidthCalculator::tr("Undo %1") : BandwidthCalculator::tr("Redo %1");
     const QString plain = undo ? BandwidthCalculator::tr("Undo") : BandwidthCalculator::tr("Redo");
     const auto name = [action, format, plain](const QString& step) {
         action->setText(step.isEmpty() ? plain : format.arg(QString(step).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        action->setToolTip(ShareTools::withShortcut(step.isEmpty() ? plain : format.arg(step), action->shortcut()));
     };
     name(undo ? history->undoText() : history->redoText());
     action->setEnabled(undo ? history->canUndo() : history->canRedo());
@@ -109,6 +113,7 @@ BandwidthCalculator::BandwidthCalculator(QWidget* parent, Qt::WindowFlags flags)
     setWindowFlags(Qt::FramelessWindowHint);
     aptui::MainWindow::setWindowAtrrib(false, false);
     setAcceptDrops(true);
+    m_deviceEditor->focusChannelName();
 }
 
 void BandwidthCalculator::createContent()
@@ -162,12 +167,11 @@ void BandwidthCalculator::connectParts()
 void BandwidthCalculator::createSiteCommands()
 {
     QUndoStack* history = m_session->history().undoStack();
-    QAction* undo = historyAction(history, true, this);
+    QAction* undo = historyAction(history, true, QKeySequence::keyBindings(QKeySequence::Undo), this);
     undo->setIcon(QIcon(QString::fromLatin1(kSkinImages) + QStringLiteral("undo.png")));
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = historyAction(history, false, this);
+    QAction* redo = historyAction(
+        history, false, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, this);
     redo->setIcon(QIcon(QString::fromLatin1(kSkinImages) + QStringLiteral("redo.png")));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addActions({undo, redo});
 
     m_siteToolBar = new SiteToolBar(this);
@@ -194,7 +198,7 @@ QMenu* BandwidthCalculator::createSiteMenu()
     addCommand(tr("Save"), QKeySequence::Save, &BandwidthCalculator::saveSite);
     addCommand(tr("Save As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &BandwidthCalculator::saveSiteAs);
     menu->addSeparator();
-    addCommand(tr("Site Details..."), QKeySequence(), &BandwidthCalculator::editSiteDetails);
+    addCommand(tr("Site Details..."), QKeySequence(Qt::CTRL | Qt::Key_D), &BandwidthCalculator::editSiteDetails);
     return menu;
 }
 
@@ -619,8 +623,11 @@ void BandwidthCalculator::onMenuUpdateClicked()
 
 void BandwidthCalculator::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F1 && m_aboutDialog)
+    if (event->key() == Qt::Key_F1 && m_aboutDialog) {
         m_aboutDialog->onGetHelp();
+        return;
+    }
+    aptui::ToolMainWindow::keyPressEvent(event);
 }
 
 void BandwidthCalculator::resizeEvent(QResizeEvent* event)

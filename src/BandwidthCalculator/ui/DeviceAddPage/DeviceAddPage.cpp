@@ -46,6 +46,13 @@ void DeviceAddPage::setSession(SiteSession& session)
     m_site = &session.site();
     m_history = &session.history();
     ui->deviceListWidget->setCellFactory([this](int row) { return makeCard(row); });
+    ui->deviceListWidget->setRowText([this](int row) {
+        const StructDeviceItem& group = m_site->group(row);
+        return DeviceItemWidget::spokenText(group, isEdited(group));
+    });
+    connect(ui->deviceListWidget, &DeviceListWidget::editRequested, this,
+            [this](int row) { requestEdit(m_site->group(row).channelGroupNumber); });
+    connect(ui->deviceListWidget, &DeviceListWidget::deleteRequested, this, &DeviceAddPage::deleteRow);
     onGroupsReset();
     connect(m_site, &SiteModel::groupsInserted, this, &DeviceAddPage::onGroupsInserted);
     connect(m_site, &SiteModel::groupsRemoved, this, &DeviceAddPage::onGroupsRemoved);
@@ -85,16 +92,29 @@ void DeviceAddPage::onDeleteDeviceItem(QWidget*, int deviceGroupNumber)
 {
     if (isRepeatedDelete())
         return;
+    m_sinceLastDelete.start();
+    deleteGroup(deviceGroupNumber);
+}
+
+void DeviceAddPage::deleteGroup(int deviceGroupNumber)
+{
     const int index = m_site->indexOfGroup(deviceGroupNumber);
     if (index < 0)
         return;
-    m_sinceLastDelete.start();
     {
         const QScopedValueRollback<bool> changing(m_changingSite, true);
         m_history->deleteGroup(index);
     }
     emit signalDeviceDelete(deviceGroupNumber);
     updateTotals();
+}
+
+// The card that takes the deleted one's place becomes current, so that Delete
+// pressed again goes on down the list.
+void DeviceAddPage::deleteRow(int row)
+{
+    deleteGroup(m_site->group(row).channelGroupNumber);
+    ui->deviceListWidget->setCurrentRow(qMin(row, ui->deviceListWidget->count() - 1));
 }
 
 bool DeviceAddPage::isRepeatedDelete() const
@@ -167,7 +187,12 @@ void DeviceAddPage::setEditedGroup(int deviceGroupNumber)
 
 void DeviceAddPage::markEdited(DeviceItemWidget* card) const
 {
-    card->setEdited(m_editedGroup != 0 && card->deviceItem().channelGroupNumber == m_editedGroup);
+    card->setEdited(isEdited(card->deviceItem()));
+}
+
+bool DeviceAddPage::isEdited(const StructDeviceItem& group) const
+{
+    return m_editedGroup != 0 && group.channelGroupNumber == m_editedGroup;
 }
 
 void DeviceAddPage::requestEdit(int deviceGroupNumber)
@@ -191,9 +216,12 @@ DeviceItemWidget* DeviceAddPage::cardAt(int row) const
     return static_cast<DeviceItemWidget*>(ui->deviceListWidget->cellAt(row));
 }
 
+// A group the user adds, or an undone delete, may land below the view.
 void DeviceAddPage::onGroupsInserted(int first, int count)
 {
     ui->deviceListWidget->insertRows(first, count, ui->deviceListWidget->cellSize());
+    if (count == 1)
+        ui->deviceListWidget->scrollToItem(ui->deviceListWidget->item(first));
 }
 
 void DeviceAddPage::onGroupsRemoved(int first, int count)

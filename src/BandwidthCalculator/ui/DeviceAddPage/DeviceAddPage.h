@@ -56,8 +56,11 @@ private:
     QWidget* makeCard(int row);
     DeviceItemWidget* cardAt(int row) const;
     bool isRepeatedDelete() const;
+    void deleteGroup(int deviceGroupNumber);
+    void deleteRow(int row);
     void requestEdit(int deviceGroupNumber);
     void markEdited(DeviceItemWidget* card) const;
+    bool isEdited(const StructDeviceItem& group) const;
 
     void onGroupsInserted(int first, int count);
     void onGroupsRemoved(int first, int count);

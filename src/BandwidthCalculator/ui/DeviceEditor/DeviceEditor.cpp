@@ -4,6 +4,7 @@
 
 #include "Brindle/ToolApplicationHull.h"
 #include "Pantile/core/ShareTools.h"
+#include "Pantile/widgets/PlainText/PlainText.h"
 #include "Pantile/widgets/StyledWidgets/StyledWidgets.h"
 #include "Pantile/widgets/WarningDlg/WarningDlg.h"
 #include "data/BitrateCalculator.h"
@@ -35,6 +36,8 @@ constexpr int kMinimumCount = 1;
 // no rate.
 constexpr int kLongestRateText = 32;
 const QSize kSwitchSize(84, 24);
+// The title shares its row with the video standard switch.
+constexpr int kWidestTitle = 170;
 constexpr int kFrameRateAfterRefill = 1;
 // Where the collapse toggle sits, as a share of the editor's height.
 constexpr double kSpreadToggleHeightShare = 0.256;
@@ -94,6 +97,12 @@ DeviceEditor::DeviceEditor(std::shared_ptr<const DeviceConfigTables> tables, Sit
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\x00-\\x1f]*")), this));
     if (session)
         followSession(*session);
+    ui->m_btnCancelEdit->setToolTip(ShareTools::withShortcut(tr("Stop changing the group"), QKeySequence(Qt::Key_Escape)));
+}
+
+void DeviceEditor::focusChannelName()
+{
+    ui->m_lineEditChannelName->setFocus();
 }
 
 DeviceEditor::~DeviceEditor()
@@ -197,11 +206,20 @@ void DeviceEditor::cancelEdit()
     setEditedGroup(0);
 }
 
+void DeviceEditor::showTitle(const QString& title)
+{
+    QLabel* label = ui->m_label_AddDevice;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(label->fontMetrics().elidedText(title, Qt::ElideRight, kWidestTitle));
+    label->setToolTip(ShareTools::plainTextToolTip(title));
+}
+
 void DeviceEditor::setEditedGroup(int groupNumber)
 {
     const bool changes = m_editedGroup != groupNumber;
     m_editedGroup = groupNumber;
     const bool editing = groupNumber != 0;
+    showTitle(editing ? tr("Change %1").arg(m_editedRecord.channelName) : tr("Add Device"));
     ui->m_btnAddDevice->setText(editing ? tr("Update") : tr("+ Add"));
     ui->m_btnCancelEdit->setVisible(editing);
     m_cancelEditAction->setEnabled(editing);

@@ -54,6 +54,8 @@ public:
     // The add-device page for the bandwidth section, the net-parameter page
     // for the encoding section.
     void setCurrentPage(Section section);
+    // Where the window starts: the name of the next group.
+    void focusChannelName();
     // Cleared by the main window when the device list is empty, so that the
     // next add announces itself with signalAppStart() again.
     void setAppStarted(bool appStarted);
@@ -120,6 +122,7 @@ private:
     void loadFixedRateGroup(const StructDeviceItem& group);
     void loadSceneRateGroup(const StructDeviceItem& group);
     void setEditedGroup(int groupNumber);
+    void showTitle(const QString& title);
     void reloadEditedGroup();
     void followEditedGroup();
     bool readRate(double& bitRate);

@@ -3,9 +3,11 @@
 #include "ui_DeviceItemWidget.h"
 
 #include "Pantile/widgets/PlainText/PlainText.h"
+#include "data/SiteModel.h"
 #include "data/SiteTotals.h"
 
-#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
 
@@ -28,6 +30,9 @@ constexpr int kNarrowestLayoutScenceStart = 525;
 constexpr int kFullDetailsWidth = 480;
 // What a two-row card needs besides its labels: indent, gaps and separators.
 constexpr int kDetailRowExtras = 40;
+constexpr int kCurrentFrameWidth = 1;
+constexpr int kFocusFrameWidth = 2;
+constexpr int kEditedBarWidth = 4;
 
 void setTextAndToolTip(QLabel* label, const QString& text)
 {
@@ -47,10 +52,11 @@ DeviceItemWidget::DeviceItemWidget(QWidget* parent, const StructDeviceItem& item
                           ui->m_labelDeviceResolution, ui->m_labelEncodeType, ui->m_labelScenceName})
         label->setTextFormat(Qt::PlainText);
     connect(ui->m_btnDelete, &QToolButton::clicked, this, &DeviceItemWidget::OnDeleteButtonClicked);
-    // A click selects the card, so that Enter can open it in the editor; the
-    // skin paints a selected and an edited card in their own shades.
-    setFocusPolicy(Qt::ClickFocus);
+    ui->m_btnDelete->setAccessibleName(tr("Delete group"));
+    ui->m_btnDelete->setToolTip(tr("Delete the group (Delete)"));
+    ui->m_labelEditing->hide();
     setAttribute(Qt::WA_StyledBackground);
+    m_markColor = palette().color(QPalette::Highlight);
     setDeviceItem(item);
     setDetailWidths(kWideLabelWidth, kWideLabelWidth, kWideLabelWidth, kShortLabelWidth, kShortLabelWidth);
 }
@@ -65,11 +71,23 @@ StructDeviceItem DeviceItemWidget::deviceItem() const
     return m_deviceItem;
 }
 
+QString DeviceItemWidget::spokenText(const StructDeviceItem& item, bool edited)
+{
+    const QString text = tr("%1, group %2, %3, %4, %5 kbps")
+                             .arg(groupUserName(item))
+                             .arg(item.channelGroupNumber)
+                             .arg(tr("%n channel(s)", nullptr, item.channelCount))
+                             .arg(tr("%n stream(s)", nullptr, item.streamCount))
+                             .arg(rateText(item.bitRate));
+    return edited ? tr("%1, being edited").arg(text) : text;
+}
+
 void DeviceItemWidget::setDeviceItem(const StructDeviceItem& item)
 {
     m_deviceItem = item;
     showDeviceKind();
     ui->m_labelChannelGroupName->setText(item.channelName);
+    ui->m_labelChannelGroupName->setToolTip(ShareTools::plainTextToolTip(item.channelName));
     ui->deviceCountLabel->setText(QString());
     ui->deviceCountLabel->setToolTip(QString());
 
@@ -83,6 +101,12 @@ void DeviceItemWidget::setDeviceItem(const StructDeviceItem& item)
     ui->m_labelScenceName->setVisible(true);
     ui->line4->setVisible(true);
     layoutDetails(width());
+    showSpokenText();
+}
+
+void DeviceItemWidget::showSpokenText()
+{
+    setAccessibleName(spokenText(m_deviceItem, property("edited").toBool()));
 }
 
 void DeviceItemWidget::setFrameRateAndBitRate(const QString& frameRate, double bitRate)
@@ -91,6 +115,7 @@ void DeviceItemWidget::setFrameRateAndBitRate(const QString& frameRate, double b
     setTextAndToolTip(ui->m_labelDeviceBitRate, tr("Fixted Rate : %1 kbps").arg(rateText(bitRate)));
     m_deviceItem.frameRate = frameRate;
     m_deviceItem.bitRate = bitRate;
+    showSpokenText();
 }
 
 void DeviceItemWidget::setEdited(bool edited)
@@ -98,8 +123,21 @@ void DeviceItemWidget::setEdited(bool edited)
     if (property("edited").toBool() == edited)
         return;
     setProperty("edited", edited);
+    ui->m_labelEditing->setVisible(edited);
+    showSpokenText();
     style()->unpolish(this);
     style()->polish(this);
+    update();
+}
+
+QColor DeviceItemWidget::markColor() const
+{
+    return m_markColor;
+}
+
+void DeviceItemWidget::setMarkColor(const QColor& color)
+{
+    m_markColor = color;
     update();
 }
 
@@ -121,13 +159,22 @@ void DeviceItemWidget::mouseDoubleClickEvent(QMouseEvent* event)
     QWidget::mouseDoubleClickEvent(event);
 }
 
-void DeviceItemWidget::keyPressEvent(QKeyEvent* event)
+// Drawn over the skin's background, so the marks show with any skin or none.
+void DeviceItemWidget::paintEvent(QPaintEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit signalEditRequested(m_deviceItem.channelGroupNumber);
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    if (property("edited").toBool())
+        painter.fillRect(QRect(0, 0, kEditedBarWidth, height()), m_markColor);
+    if (!property("current").toBool())
         return;
-    }
-    QWidget::keyPressEvent(event);
+    const int frame = property("listFocused").toBool() ? kFocusFrameWidth : kCurrentFrameWidth;
+    QPen pen(m_markColor, frame);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = frame / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 void DeviceItemWidget::showDeviceKind()

@@ -2,6 +2,7 @@
 
 #include "data/DeviceRecords.h"
 
+#include <QColor>
 #include <QWidget>
 
 namespace Ui {
@@ -12,12 +13,21 @@ class DeviceItemWidget;
 // group's settings and a delete button. The card shows a copy of the group's
 // record; the site model holds the group and works out the totals. Its five
 // details stand in one row on a wide card and in two rows on a narrow one.
+//
+// The card marks itself in its mark colour: a frame when it is its list's
+// current card (a thicker one while the list has the focus), a bar at its left
+// edge and the word "Editing" while the editor changes its group.
 class DeviceItemWidget : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor markColor READ markColor WRITE setMarkColor)
 public:
     DeviceItemWidget(QWidget* parent, const StructDeviceItem& item);
     ~DeviceItemWidget() override;
+
+    // What a screen reader says for the group's card:
+    // "Gate, group 3, 7 channels, 2 streams, 3993 kbps".
+    static QString spokenText(const StructDeviceItem& item, bool edited);
 
     StructDeviceItem deviceItem() const;
     void setDeviceItem(const StructDeviceItem& item);
@@ -25,12 +35,13 @@ public:
     void setFrameRateAndBitRate(const QString& frameRate, double bitRate);
     // Marks the card while the editor changes its group.
     void setEdited(bool edited);
+    QColor markColor() const;
+    void setMarkColor(const QColor& color);
 
 signals:
     // The card does not remove itself; the list decides.
     void signalDeleteClicked(QWidget* cell, int deviceGroupNumber);
-    // A double-click on the card, or Enter while it has the focus: the user
-    // wants to change the group.
+    // A double-click on the card: the user wants to change the group.
     void signalEditRequested(int deviceGroupNumber);
 
 public slots:
@@ -39,10 +50,11 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void showDeviceKind();
+    void showSpokenText();
     void showFixedRateDetails();
     void showSceneRateDetails();
     void layoutDetails(int cardWidth);
@@ -50,4 +62,5 @@ private:
 
     Ui::DeviceItemWidget* ui;
     StructDeviceItem m_deviceItem;
+    QColor m_markColor;
 };

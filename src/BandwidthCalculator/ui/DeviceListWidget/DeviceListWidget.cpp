@@ -1,5 +1,6 @@
 #include "ui/DeviceListWidget/DeviceListWidget.h"
 
+#include <QKeyEvent>
 #include <QResizeEvent>
 
 namespace {
@@ -29,4 +30,24 @@ void DeviceListWidget::resizeEvent(QResizeEvent* event)
 {
     setSizeHint(cellSizeForWidth(event->size().width()));
     aptui::CellListWidget::resizeEvent(event);
+}
+
+void DeviceListWidget::keyPressEvent(QKeyEvent* event)
+{
+    const int row = currentRow();
+    if (row >= 0 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            emit editRequested(row);
+            return;
+        case Qt::Key_Delete:
+            emit deleteRequested(row);
+            return;
+        default:
+            break;
+        }
+    }
+    aptui::CellListWidget::keyPressEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QWidgetAction>
 
+class QPushButton;
 class QWidget;
 
 namespace Ui {
@@ -10,6 +11,8 @@ class ExportMenuAction;
 
 // The panel of the section bar's export menu: one button per export kind,
 // reported as an ExportType, and one for the site details the reports show.
+// The panel opens with its first button focused; Up and Down move between the
+// buttons, Enter or Space presses one and Esc closes the menu.
 class ExportMenuAction : public QWidgetAction
 {
     Q_OBJECT
@@ -25,6 +28,9 @@ public:
     explicit ExportMenuAction(QObject* parent = nullptr);
     ~ExportMenuAction() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void signalExport(ExportMenuAction::ExportType type);
     void signalSiteDetails();
@@ -33,6 +39,9 @@ private slots:
     void onExportRequest();
 
 private:
+    QList<QPushButton*> buttons() const;
+    bool moveFocus(int step);
+
     Ui::ExportMenuAction* ui;
     QWidget* m_panel;
 };

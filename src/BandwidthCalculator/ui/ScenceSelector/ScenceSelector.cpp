@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QListWidgetItem>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QStyle>
 
 namespace {
@@ -34,6 +35,8 @@ ScenceSelector::ScenceSelector(QWidget* parent)
     ui->m_listWidgetScences->setSpacing(kScenceSpacing);
     ui->m_listWidgetScences->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->m_listWidgetScences->setVerticalScrollBar(new aptui::VerScrollBar(ui->m_listWidgetScences));
+    // The list takes the focus for its buttons: the arrow keys choose a scene.
+    connect(ui->m_listWidgetScences, &QListWidget::currentRowChanged, this, &ScenceSelector::chooseRow);
 }
 
 ScenceSelector::~ScenceSelector()
@@ -54,13 +57,17 @@ void ScenceSelector::addScenceItem(SCENCE_ITEM scenceItem)
         return;
 
     auto* item = new QListWidgetItem(QString(), ui->m_listWidgetScences);
+    item->setData(Qt::AccessibleTextRole, scenceItem.scenceName);
     auto* button = new ScenceRaidoButton(nullptr, scenceItem.scenceType, scenceItem.scenceName);
     button->setToolTip(ShareTools::plainTextToolTip(scenceItem.scenceName));
+    button->setFocusPolicy(Qt::NoFocus);
     item->setSizeHint(kScenceItemSize);
     ui->m_listWidgetScences->setItemWidget(item, button);
     if (scenceItem.scenceType == 0) {
         button->setCheckable(true);
         button->setChecked(true);
+        const QSignalBlocker quiet(ui->m_listWidgetScences);
+        ui->m_listWidgetScences->setCurrentItem(item);
     }
     m_scenceButtons.insert(scenceItem.scenceType, button);
     connect(button, &ScenceRaidoButton::signalScenceButtonClick, this, &ScenceSelector::OnScenceSelected);
@@ -86,12 +93,27 @@ void ScenceSelector::showScence(int scenceType)
     highlight(chosen);
 }
 
+void ScenceSelector::chooseRow(int row)
+{
+    auto* button = qobject_cast<ScenceRaidoButton*>(
+        ui->m_listWidgetScences->itemWidget(ui->m_listWidgetScences->item(row)));
+    if (button && !(button->isCheckable() && button->isChecked()))
+        button->click();
+}
+
 void ScenceSelector::highlight(ScenceRaidoButton* chosen)
 {
     chosen->setCheckable(true);
     chosen->setChecked(true);
     restyle(chosen);
     chosen->repaint();
+    QListWidget* list = ui->m_listWidgetScences;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->itemWidget(list->item(row)) == chosen) {
+            const QSignalBlocker quiet(list);
+            list->setCurrentRow(row);
+        }
+    }
 
     // A button that is not checkable cannot be checked either, so it keeps its
     // look; restyling it anyway cost a style-sheet polish per scene and change.

@@ -51,6 +51,7 @@ protected:
 private:
     void clearScences();
     void highlight(ScenceRaidoButton* chosen);
+    void chooseRow(int row);
     void restyle(QWidget* widget);
     void showPicture(const QString& path);
     void showPictureFailure();

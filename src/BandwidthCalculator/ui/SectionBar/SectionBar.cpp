@@ -2,21 +2,22 @@
 
 #include "ui_SectionBar.h"
 
-#include <QButtonGroup>
+#include "Pantile/widgets/PlainText/PlainText.h"
+
+#include <QAction>
 
 namespace {
 // The menu opens above and slightly left of the export button.
 const QPoint kExportMenuOffset(-12, -170);
+// Ctrl+E moves to the end of a text field's line on X11 desktops.
+const QKeySequence kExportMenuKey(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
 } // namespace
 
 SectionBar::SectionBar(QWidget* parent)
     : aptui::Widget(parent)
     , ui(new Ui::SectionBar)
-    , m_sections(new QButtonGroup(this))
 {
     ui->setupUi(this);
-    m_sections->addButton(ui->bandwidthBtn, static_cast<int>(Section::Bandwidth));
-    m_sections->addButton(ui->encodingBtn, static_cast<int>(Section::Encoding));
 
     m_exportMenu = new aptui::Menu(this);
     m_exportAction = new ExportMenuAction(m_exportMenu);
@@ -25,7 +26,14 @@ SectionBar::SectionBar(QWidget* parent)
     m_exportMenu->setAttribute(Qt::WA_TranslucentBackground);
     m_exportMenu->setFocusPolicy(Qt::NoFocus);
 
-    ui->btnExport->setToolTip(tr("Export a report"));
+    ui->btnExport->setToolTip(ShareTools::withShortcut(tr("Export a report"), kExportMenuKey));
+    ui->btnExport->setAccessibleName(tr("Export"));
+    ui->btnExport->setAccessibleDescription(tr("Export a report"));
+    auto* openMenu = new QAction(this);
+    openMenu->setShortcut(kExportMenuKey);
+    openMenu->setShortcutContext(Qt::WindowShortcut);
+    addAction(openMenu);
+    connect(openMenu, &QAction::triggered, this, &SectionBar::onPopupExport);
 
     connect(ui->encodingBtn, &QToolButton::clicked, this, &SectionBar::switchEncodingTab);
     connect(ui->bandwidthBtn, &QToolButton::clicked, this, &SectionBar::switchNetTab);
@@ -46,14 +54,16 @@ SectionBar::~SectionBar()
 
 Section SectionBar::currentSection() const
 {
-    return static_cast<Section>(m_sections->checkedId());
+    return ui->encodingBtn->isChecked() ? Section::Encoding : Section::Bandwidth;
 }
 
-// The group keeps exactly one button checked: a click on the checked one
-// leaves it checked and chooses its section again.
+// Exactly one button stays checked: a click on the checked one leaves it
+// checked and chooses its section again. The buttons are in no button group,
+// as Tab would then reach only one of them.
 void SectionBar::selectSection(Section section)
 {
-    m_sections->button(static_cast<int>(section))->setChecked(true);
+    ui->bandwidthBtn->setChecked(section == Section::Bandwidth);
+    ui->encodingBtn->setChecked(section == Section::Encoding);
     if (section == Section::Bandwidth)
         emit signalSwitchNetTab();
     else

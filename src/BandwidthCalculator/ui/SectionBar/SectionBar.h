@@ -5,7 +5,6 @@
 #include "ui/ExportMenuAction/ExportMenuAction.h"
 #include "ui/Section.h"
 
-class QButtonGroup;
 
 namespace Ui {
 class SectionBar;
@@ -13,8 +12,9 @@ class SectionBar;
 
 // The narrow strip at the left of the main window with one button per
 // section, and the export button at its foot. It reports the chosen section;
-// the main window switches the editor and the central page. The export menu
-// asks for a report of the site or for the site details.
+// the main window switches the editor and the central page. The export menu,
+// which Ctrl+Shift+E opens too, asks for a report of the site or for the site
+// details.
 class SectionBar : public aptui::Widget
 {
     Q_OBJECT
@@ -26,6 +26,10 @@ public:
     Section currentSection() const;
     // Chooses the section as a click on its button does.
     void selectSection(Section section);
+
+public slots:
+    // Opens the export menu above the export button.
+    void onPopupExport();
 
 signals:
     // Also emitted once while the bar is constructed: it starts on the
@@ -39,12 +43,10 @@ signals:
 private slots:
     void switchNetTab();
     void switchEncodingTab();
-    void onPopupExport();
     void onExport(ExportMenuAction::ExportType type);
 
 private:
     Ui::SectionBar* ui;
-    QButtonGroup* m_sections;
     aptui::Menu* m_exportMenu;
     ExportMenuAction* m_exportAction;
 };

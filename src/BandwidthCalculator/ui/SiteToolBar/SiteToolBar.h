@@ -10,8 +10,9 @@ class QAction;
 class QMenu;
 
 // The site's commands in the window's title bar: the site menu (new, open,
-// save and the recently opened sites) and undo and redo of the site's changes,
-// each button showing its action's state and the step it would take.
+// save and the recently opened sites), which F10 opens, and undo and redo of
+// the site's changes, each button showing its action's state and the step it
+// would take.
 class SiteToolBar : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
 
     void setSiteMenu(QMenu* menu);
     void setUndoActions(QAction* undo, QAction* redo);
+    // Opens the site menu below its button; returns once the menu has closed.
+    void openSiteMenu();
 
 private:
     Ui::SiteToolBar* ui;

@@ -1,6 +1,8 @@
 #include "Pantile/widgets/CellListWidget/CellListWidget.h"
 
+#include <QEvent>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QTimer>
 
 namespace aptui {
@@ -10,6 +12,28 @@ namespace {
 // least this height of the list, so that a list filled before it is first
 // shown has its first cells at once.
 constexpr int kLeastMadeHeight = 600;
+
+// A row whose text for screen readers its list gives when a reader asks.
+class CellRow : public QListWidgetItem
+{
+public:
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleTextRole) {
+            if (auto* list = qobject_cast<const CellListWidget*>(listWidget()))
+                return list->rowText(list->row(this));
+        }
+        return QListWidgetItem::data(role);
+    }
+};
+
+bool setChangedProperty(QWidget* widget, const char* name, bool value)
+{
+    if (widget->property(name).toBool() == value)
+        return false;
+    widget->setProperty(name, value);
+    return true;
+}
 } // namespace
 
 CellListWidget::CellListWidget(QWidget* parent)
@@ -19,15 +43,14 @@ CellListWidget::CellListWidget(QWidget* parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setResizeMode(QListView::Adjust);
+    setProperty("marksOwnFocus", true);
 }
 
 bool CellListWidget::addCell(QWidget* cell, const QSize& size)
 {
     if (!cell || m_items.contains(cell))
         return false;
-    auto* item = new QListWidgetItem;
-    item->setSizeHint(size);
-    item->setFlags(Qt::ItemIsEnabled);
+    QListWidgetItem* item = newRow(size);
     {
         const QScopedValueRollback<bool> inserting(m_insertingRow, true);
         addItem(item);
@@ -60,12 +83,8 @@ void CellListWidget::insertRows(int row, int count, const QSize& size)
 {
     {
         const QScopedValueRollback<bool> inserting(m_insertingRow, true);
-        for (int offset = 0; offset < count; ++offset) {
-            auto* item = new QListWidgetItem;
-            item->setSizeHint(size);
-            item->setFlags(Qt::ItemIsEnabled);
-            insertItem(row + offset, item);
-        }
+        for (int offset = 0; offset < count; ++offset)
+            insertItem(row + offset, newRow(size));
     }
     executeDelayedItemsLayout();
 }
@@ -85,6 +104,24 @@ QWidget* CellListWidget::cellAt(int row) const
 {
     QListWidgetItem* rowItem = item(row);
     return rowItem ? itemWidget(rowItem) : nullptr;
+}
+
+void CellListWidget::setRowText(const RowText& rowText)
+{
+    m_rowText = rowText;
+}
+
+QString CellListWidget::rowText(int row) const
+{
+    return m_rowText && row >= 0 && row < count() ? m_rowText(row) : QString();
+}
+
+QListWidgetItem* CellListWidget::newRow(const QSize& size) const
+{
+    auto* item = new CellRow;
+    item->setSizeHint(size);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
 }
 
 QList<QWidget*> CellListWidget::cellList() const
@@ -115,6 +152,54 @@ void CellListWidget::updateEditorGeometries()
     executeDelayedItemsLayout();
     makeCellsNearView();
     placeCellsInView();
+}
+
+void CellListWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QListWidget::currentChanged(current, previous);
+    for (const QModelIndex& index : {previous, current}) {
+        if (QWidget* cell = index.isValid() ? cellAt(index.row()) : nullptr)
+            markCell(cell);
+    }
+}
+
+void CellListWidget::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    if (QWidget* cell = cellAt(currentRow()))
+        markCell(cell);
+}
+
+void CellListWidget::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    if (QWidget* cell = cellAt(currentRow()))
+        markCell(cell);
+}
+
+bool CellListWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (QListWidgetItem* row = m_items.value(static_cast<QWidget*>(watched))) {
+            setCurrentItem(row);
+            setFocus(Qt::MouseFocusReason);
+        }
+    }
+    return QListWidget::eventFilter(watched, event);
+}
+
+// The skin may shade a cell by these properties, so a change polishes it again.
+void CellListWidget::markCell(QWidget* cell) const
+{
+    const QListWidgetItem* row = m_items.value(cell);
+    const bool current = row && row == currentItem();
+    const bool currentChanged = setChangedProperty(cell, "current", current);
+    const bool focusChanged = setChangedProperty(cell, "listFocused", current && hasFocus());
+    if (!currentChanged && !focusChanged)
+        return;
+    cell->style()->unpolish(cell);
+    cell->style()->polish(cell);
+    cell->update();
 }
 
 // Scrolling moves every cell with the viewport; the cells that come into view
@@ -232,6 +317,8 @@ void CellListWidget::attachCell(QListWidgetItem* item, QWidget* cell)
 {
     m_items.insert(cell, item);
     setItemWidget(item, cell);
+    cell->installEventFilter(this);
+    markCell(cell);
 }
 
 // The cell may be handling the event that removes it, so it goes later.

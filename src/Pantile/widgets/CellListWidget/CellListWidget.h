@@ -23,11 +23,18 @@ namespace aptui {
 // a row when the row comes near the view, and the list destroys it again once
 // the row has left. A long list thus holds widgets only for the rows a user
 // can see, whatever its length.
+//
+// The current row is the one the keyboard moves; a press on a cell makes its
+// row current and gives the list the focus. The current row's cell carries the
+// property "current", and "listFocused" while the list has the focus, for the
+// cell and the skin to mark it. A row's text for screen readers comes from the
+// row text function, asked when a reader asks, so cells far from view need none.
 class PANTILE_EXPORT CellListWidget : public QListWidget
 {
     Q_OBJECT
 public:
     using CellFactory = std::function<QWidget*(int row)>;
+    using RowText = std::function<QString(int row)>;
 
     explicit CellListWidget(QWidget* parent = nullptr);
 
@@ -47,10 +54,16 @@ public:
     void removeRows(int row, int count);
     // The cell of the row; null while the row has none.
     QWidget* cellAt(int row) const;
+    void setRowText(const RowText& rowText);
+    QString rowText(int row) const;
 
 protected:
     void updateEditorGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct RowRange
@@ -67,9 +80,12 @@ private:
     void attachCell(QListWidgetItem* item, QWidget* cell);
     void releaseCell(QWidget* cell);
     void placeCellsInView();
+    QListWidgetItem* newRow(const QSize& size) const;
+    void markCell(QWidget* cell) const;
 
     QHash<const QWidget*, QListWidgetItem*> m_items;
     CellFactory m_factory;
+    RowText m_rowText;
     // The cells the factory made; the list destroys them when their rows leave.
     QSet<const QWidget*> m_madeCells;
     bool m_releaseScheduled = false;

@@ -2,6 +2,7 @@
 
 #include "Pantile/widgets/PantileExport.h"
 
+#include <QKeySequence>
 #include <QString>
 
 namespace ShareTools {
@@ -10,5 +11,8 @@ namespace ShareTools {
 // looks like markup for rich text, so such a text is escaped into a paragraph
 // that keeps its blanks; any other text is its own tool tip.
 PANTILE_EXPORT QString plainTextToolTip(const QString& text);
+
+// A tool tip that names the shortcut of its command: "Undo (Ctrl+Z)".
+PANTILE_EXPORT QString withShortcut(const QString& text, const QKeySequence& shortcut);
 
 } // namespace ShareTools

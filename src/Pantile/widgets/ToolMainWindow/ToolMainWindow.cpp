@@ -1,12 +1,15 @@
 #include "Pantile/widgets/ToolMainWindow/ToolMainWindow.h"
 
+#include "Pantile/widgets/FocusMark/FocusMark.h"
 #include "Pantile/widgets/WindowTitle/WindowTitle.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <QWindow>
@@ -56,6 +59,7 @@ ToolMainWindow::ToolMainWindow(QWidget* parent, Qt::WindowFlags flags)
     , m_contentArea(new QScrollArea(this))
     , m_aboutMenu(new Menu(this))
     , m_cover(new Cover(this))
+    , m_focusMark(new FocusMark(this))
 {
     setObjectName(QStringLiteral("ToolMainWindow"));
     m_specialArea->setObjectName(QStringLiteral("ToolMainWindow_specialArea"));
@@ -67,6 +71,7 @@ ToolMainWindow::ToolMainWindow(QWidget* parent, Qt::WindowFlags flags)
     // Below the content's minimum size the content scrolls instead of being cut.
     m_contentArea->setObjectName(QStringLiteral("ToolMainWindow_contentArea"));
     m_contentArea->setFrameShape(QFrame::NoFrame);
+    m_contentArea->setFocusPolicy(Qt::NoFocus);
     m_contentArea->setWidgetResizable(true);
     m_contentArea->setWidget(m_setupUiWidget);
 
@@ -127,6 +132,34 @@ WindowTitle* ToolMainWindow::windowTitle() const
 bool ToolMainWindow::isCovered() const
 {
     return m_cover->isVisible();
+}
+
+FocusMark* ToolMainWindow::focusMark() const
+{
+    return m_focusMark;
+}
+
+void ToolMainWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && pressFocusedButton())
+        return;
+    MainWindow::keyPressEvent(event);
+}
+
+// A button leaves Enter to its window unless it is a dialog's; a button with a
+// menu opens it.
+bool ToolMainWindow::pressFocusedButton()
+{
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!button || button->window() != this || !button->isEnabled())
+        return false;
+    auto* toolButton = qobject_cast<QToolButton*>(button);
+    if (toolButton && toolButton->menu())
+        toolButton->showMenu();
+    else
+        button->click();
+    return true;
 }
 
 void ToolMainWindow::enableCover()

@@ -9,13 +9,15 @@ class QVBoxLayout;
 
 namespace aptui {
 
+class FocusMark;
 class WindowTitle;
 
 // A frameless main window with its own title bar. Below the title bar a narrow
 // special-widget area sits at the left of the content widget, which scrolls when
 // the window is smaller than the content needs. The window is
 // resized at its edges, and a cover can dim the whole window while a modal
-// question is open.
+// question is open. The control that has the keyboard's focus is framed, and
+// Enter presses a focused button as Space does.
 class PANTILE_EXPORT ToolMainWindow : public MainWindow
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ public:
     // QWidget::windowTitle() and also shown by the title bar.
     WindowTitle* windowTitle() const;
     bool isCovered() const;
+    FocusMark* focusMark() const;
 
 public slots:
     void enableCover();
@@ -46,8 +49,10 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool pressFocusedButton();
     Qt::Edges edgesAt(const QPoint& position) const;
     void showResizeCursor(Qt::Edges edges);
 
@@ -58,6 +63,7 @@ private:
     QScrollArea* m_contentArea;
     Menu* m_aboutMenu;
     QWidget* m_cover;
+    FocusMark* m_focusMark;
     bool m_resizeCursorShown = false;
 };
 
