@@ -72,37 +72,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="74"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="76"/>
         <source>Channel Counts</source>
         <translation>Channels</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="79"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="81"/>
         <source>IPC Counts</source>
         <translation>IPC channels</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="84"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="86"/>
         <source>DVR Counts</source>
         <translation>DVR channels</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="89"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="91"/>
         <source>Total Band Width(%1)</source>
         <translation>Total bandwidth (%1)</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="94"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="96"/>
         <source>Recording storage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="95"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="97"/>
         <source>one recorded stream per channel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="110"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="112"/>
         <source>The site needs %1 Gbps.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -413,6 +413,16 @@
         <source>Kpbs</source>
         <translation>kbps</translation>
     </message>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="38"/>
+        <source>Device groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="39"/>
+        <source>Enter or F2 changes the group, Delete deletes it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -423,7 +433,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="89"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="218"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="251"/>
         <source>Add Device</source>
         <translation>Add device</translation>
     </message>
@@ -481,13 +491,13 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="434"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="467"/>
         <source>Recommend Rate :</source>
         <translation>Recommended rate (kbps):</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="442"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="219"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="252"/>
         <source>+ Add</source>
         <translation type="unfinished"></translation>
     </message>
@@ -532,91 +542,116 @@
         <translation>Stream count:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="263"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="296"/>
         <source>Channel Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="269"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="302"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="337"/>
         <source>PAL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="270"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="303"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="337"/>
         <source>NTSC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="271"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="293"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="326"/>
         <source>IPC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="271"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="293"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="326"/>
         <source>DVR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="309"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="342"/>
         <source>Main stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="310"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="343"/>
         <source>Sub stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="550"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="583"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="219"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="252"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="100"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="101"/>
         <source>Stop changing the group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="218"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="130"/>
+        <source>Custom bandwidth in Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="131"/>
+        <source>Video standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="132"/>
+        <source>On for PAL, off for NTSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="133"/>
+        <source>Editor panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="134"/>
+        <source>Hides or shows the editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="251"/>
         <source>Change %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="550"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="583"/>
         <source>The site holds %1 groups, as many as a site can hold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="616"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="649"/>
         <source>%1 kbps is not a rate from 0 to 204800 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="618"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="651"/>
         <source>&quot;%1&quot; is not a number. Enter a rate from 0 to 204800 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="620"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="653"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="622"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="655"/>
         <source>The rate field is empty. Enter a rate in kbps before updating.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="623"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="656"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -660,46 +695,46 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="94"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="96"/>
         <source>Stream Counts : %1 x %2</source>
         <translation>Channels × streams: %2 × %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="95"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="97"/>
         <source>Stream Counts : %1</source>
         <translation>Streams: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="114"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="190"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="116"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="192"/>
         <source>Frame Rate : %1</source>
         <translation>Frame rate: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="115"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="189"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="117"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="191"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation>Fixed rate: %1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="191"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="198"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="193"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="200"/>
         <source>Resolution : %1</source>
         <translation>Resolution: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="192"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="199"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="194"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="201"/>
         <source>Encode Type : %1</source>
         <translation>Encoding type: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="197"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="199"/>
         <source>Variable Rate : %1 kbps</source>
         <translation>Variable rate: %1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="200"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="202"/>
         <source>Scene Type : %1</source>
         <translation>Scene: %1</translation>
     </message>
@@ -850,7 +885,12 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;No picture of the scene&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="160"/>
+        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="38"/>
+        <source>Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="161"/>
         <source>Get Picture Failure</source>
         <translation>No picture of the scene</translation>
     </message>
@@ -873,13 +913,13 @@
         <translation>Encoding</translation>
     </message>
     <message>
-        <location filename="../ui/SectionBar/SectionBar.cpp" line="34"/>
-        <location filename="../ui/SectionBar/SectionBar.cpp" line="36"/>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="29"/>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="31"/>
         <source>Export a report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/SectionBar/SectionBar.cpp" line="35"/>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="30"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>

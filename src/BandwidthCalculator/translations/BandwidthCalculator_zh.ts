@@ -72,37 +72,37 @@
         <translation>每天小时数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="74"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="76"/>
         <source>Channel Counts</source>
         <translation>通道总数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="79"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="81"/>
         <source>IPC Counts</source>
         <translation>IPC 通道数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="84"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="86"/>
         <source>DVR Counts</source>
         <translation>DVR 通道数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="89"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="91"/>
         <source>Total Band Width(%1)</source>
         <translation>总带宽（%1）</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="94"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="96"/>
         <source>Recording storage</source>
         <translation>录像存储空间</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="95"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="97"/>
         <source>one recorded stream per channel</source>
         <translation>每通道按一路录像码流计</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="110"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="112"/>
         <source>The site needs %1 Gbps.</source>
         <translation>本站点需要 %1 Gbps。</translation>
     </message>
@@ -415,6 +415,16 @@
         <source>Kpbs</source>
         <translation>Kpbs</translation>
     </message>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="38"/>
+        <source>Device groups</source>
+        <translation>设备组列表</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="39"/>
+        <source>Enter or F2 changes the group, Delete deletes it</source>
+        <translation>回车或 F2 修改设备组，Delete 删除设备组</translation>
+    </message>
 </context>
 <context>
     <name>DeviceEditor</name>
@@ -425,7 +435,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="89"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="218"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="251"/>
         <source>Add Device</source>
         <translation>添加设备</translation>
     </message>
@@ -483,13 +493,13 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="434"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="467"/>
         <source>Recommend Rate :</source>
         <translation>推荐码率：</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="442"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="219"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="252"/>
         <source>+ Add</source>
         <translation>+ 添加</translation>
     </message>
@@ -534,91 +544,116 @@
         <translation>码流数量：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="263"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="296"/>
         <source>Channel Name</source>
         <translation>通道名称</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="269"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="302"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="337"/>
         <source>PAL</source>
         <translation>PAL</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="270"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="303"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="337"/>
         <source>NTSC</source>
         <translation>NTSC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="271"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="293"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="326"/>
         <source>IPC</source>
         <translation>IPC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="271"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="293"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="326"/>
         <source>DVR</source>
         <translation>DVR</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="309"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="342"/>
         <source>Main stream</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="310"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="343"/>
         <source>Sub stream</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="550"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="583"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="219"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="252"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="100"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="101"/>
         <source>Stop changing the group</source>
         <translation>停止修改该设备组</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="218"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="130"/>
+        <source>Custom bandwidth in Mbps</source>
+        <translation>自定义带宽（Mbps）</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="131"/>
+        <source>Video standard</source>
+        <translation>视频制式</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="132"/>
+        <source>On for PAL, off for NTSC</source>
+        <translation>开为 PAL，关为 NTSC</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="133"/>
+        <source>Editor panel</source>
+        <translation>编辑面板</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="134"/>
+        <source>Hides or shows the editor</source>
+        <translation>隐藏或显示编辑面板</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="251"/>
         <source>Change %1</source>
         <translation>修改 %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="550"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="583"/>
         <source>The site holds %1 groups, as many as a site can hold.</source>
         <translation>站点已有 %1 个设备组，已达上限。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="616"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="649"/>
         <source>%1 kbps is not a rate from 0 to 204800 kbps.</source>
         <translation>%1 kbps 不在 0 到 204800 kbps 之间。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="618"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="651"/>
         <source>&quot;%1&quot; is not a number. Enter a rate from 0 to 204800 kbps.</source>
         <translation>“%1”不是数字。请输入 0 到 204800 kbps 之间的码率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="620"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="653"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation>该场景没有此编码类型和分辨率的推荐码率。请输入码率，或选择其他分辨率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="622"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="655"/>
         <source>The rate field is empty. Enter a rate in kbps before updating.</source>
         <translation>码率为空。更新前请输入码率（kbps）。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="623"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="656"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation>码率栏为空。请先输入以 kbps 为单位的码率，再添加。</translation>
     </message>
@@ -660,46 +695,46 @@
         <translation>%1，正在修改</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="94"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="96"/>
         <source>Stream Counts : %1 x %2</source>
         <translation>码流数量：%1 x %2</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="95"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="97"/>
         <source>Stream Counts : %1</source>
         <translation>码流数量：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="114"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="190"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="116"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="192"/>
         <source>Frame Rate : %1</source>
         <translation>帧率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="115"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="189"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="117"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="191"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation>固定码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="191"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="198"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="193"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="200"/>
         <source>Resolution : %1</source>
         <translation>分辨率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="192"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="199"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="194"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="201"/>
         <source>Encode Type : %1</source>
         <translation>编码类型：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="197"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="199"/>
         <source>Variable Rate : %1 kbps</source>
         <translation>可变码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="200"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="202"/>
         <source>Scene Type : %1</source>
         <translation>场景类型：%1</translation>
     </message>
@@ -850,7 +885,12 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-weight:600; color:#acacac;&quot;&gt;获取图片失败&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="160"/>
+        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="38"/>
+        <source>Scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <location filename="../ui/ScenceSelector/ScenceSelector.cpp" line="161"/>
         <source>Get Picture Failure</source>
         <translation>获取图片失败</translation>
     </message>
@@ -873,13 +913,13 @@
         <translation>编码</translation>
     </message>
     <message>
-        <location filename="../ui/SectionBar/SectionBar.cpp" line="34"/>
-        <location filename="../ui/SectionBar/SectionBar.cpp" line="36"/>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="29"/>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="31"/>
         <source>Export a report</source>
         <translation>导出报告</translation>
     </message>
     <message>
-        <location filename="../ui/SectionBar/SectionBar.cpp" line="35"/>
+        <location filename="../ui/SectionBar/SectionBar.cpp" line="30"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>

@@ -37,27 +37,27 @@
 <context>
     <name>aptui::BaseDialog</name>
     <message>
-        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="27"/>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="28"/>
         <source>Minimize</source>
         <translation>最小化</translation>
     </message>
     <message>
-        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="28"/>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="29"/>
         <source>Maximize</source>
         <translation>最大化</translation>
     </message>
     <message>
-        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="29"/>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="30"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="30"/>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="31"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="31"/>
+        <location filename="../widgets/BaseDialog/BaseDialog.cpp" line="32"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -71,29 +71,37 @@
     </message>
 </context>
 <context>
+    <name>aptui::ToolMainWindow</name>
+    <message>
+        <location filename="../widgets/ToolMainWindow/ToolMainWindow.cpp" line="118"/>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
     <name>aptui::WindowTitle</name>
     <message>
-        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="18"/>
+        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="19"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="19"/>
+        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="20"/>
         <source>Minimize</source>
         <translation>最小化</translation>
     </message>
     <message>
-        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="20"/>
+        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="21"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="70"/>
+        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="71"/>
         <source>Restore</source>
         <translation>还原</translation>
     </message>
     <message>
-        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="70"/>
+        <location filename="../widgets/WindowTitle/WindowTitle.cpp" line="71"/>
         <source>Maximize</source>
         <translation>最大化</translation>
     </message>

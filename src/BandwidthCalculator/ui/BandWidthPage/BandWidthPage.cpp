@@ -52,6 +52,8 @@ BandWidthPage::BandWidthPage(QWidget* parent)
     , m_storageTemplate(storageTemplate())
 {
     ui->setupUi(this);
+    ui->retentionDaysLabel->setBuddy(ui->retentionDaysEdit);
+    ui->recordingHoursLabel->setBuddy(ui->recordingHoursEdit);
     ui->retentionDaysEdit->setRange(1, SiteLimits::kLongestRetentionDays);
     ui->recordingHoursEdit->setRange(1, SiteLimits::kHoursPerDay);
     const auto reportStorage = [this] {

@@ -35,6 +35,8 @@ DeviceAddPage::DeviceAddPage(QWidget* parent)
     , ui(new Ui::DeviceAddPage)
 {
     ui->setupUi(this);
+    ui->deviceListWidget->setAccessibleName(tr("Device groups"));
+    ui->deviceListWidget->setAccessibleDescription(tr("Enter or F2 changes the group, Delete deletes it"));
     QScrollBar* scrollBar = ui->deviceListWidget->verticalScrollBar();
     scrollBar->setObjectName(QStringLiteral("DeviceListWidget_ScrollBar_Bandwidth"));
     ShareTools::reloadStyle(scrollBar);

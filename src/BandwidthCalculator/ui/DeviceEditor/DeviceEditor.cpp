@@ -97,12 +97,41 @@ DeviceEditor::DeviceEditor(std::shared_ptr<const DeviceConfigTables> tables, Sit
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\x00-\\x1f]*")), this));
     if (session)
         followSession(*session);
+    nameControlsForScreenReaders();
     ui->m_btnCancelEdit->setToolTip(ShareTools::withShortcut(tr("Stop changing the group"), QKeySequence(Qt::Key_Escape)));
 }
 
 void DeviceEditor::focusChannelName()
 {
     ui->m_lineEditChannelName->setFocus();
+}
+
+// A field is named by the label above it; the controls without one by name.
+void DeviceEditor::nameControlsForScreenReaders()
+{
+    const QList<QPair<QLabel*, QWidget*>> labelled = {
+        {ui->m_labelChannelName, ui->m_lineEditChannelName},
+        {ui->m_labelChannelCounts, ui->channelCountsEdit},
+        {ui->m_lableDeviceType, ui->m_comboBoxDeviceType},
+        {ui->m_labelChannelCounts_3, ui->streamCountsEdit},
+        {ui->m_lableResolution, ui->m_comboBoxResolution},
+        {ui->m_labelFrameRate, ui->m_comboxFrameRate},
+        {ui->m_labelEncodeTypeLabel, ui->m_comboxEncodingType},
+        {ui->m_labelScenceRecommandRate, ui->m_lineEditScenceRecommandRate},
+        {ui->label_8, ui->deviceTypeCombox_2},
+        {ui->label_9, ui->netLinkCombox_2},
+        {ui->label_10, ui->selectBandCombox_2},
+        {ui->label_11, ui->sSystemCombox_2},
+        {ui->label_12, ui->encodingTypeCombox_2},
+        {ui->label_16, ui->streamTypeCombox_2},
+        {ui->label_13, ui->streamCountSpinBox_2}};
+    for (const auto& pair : labelled)
+        pair.first->setBuddy(pair.second);
+    ui->customBandEdit->setAccessibleName(tr("Custom bandwidth in Mbps"));
+    ui->PalNtscSwitch->setAccessibleName(tr("Video standard"));
+    ui->PalNtscSwitch->setAccessibleDescription(tr("On for PAL, off for NTSC"));
+    ui->m_checkBoxSpread->setAccessibleName(tr("Editor panel"));
+    ui->m_checkBoxSpread->setAccessibleDescription(tr("Hides or shows the editor"));
 }
 
 DeviceEditor::~DeviceEditor()

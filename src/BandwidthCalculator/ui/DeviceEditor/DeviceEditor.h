@@ -121,6 +121,7 @@ private:
     void selectSceneRate();
     void loadFixedRateGroup(const StructDeviceItem& group);
     void loadSceneRateGroup(const StructDeviceItem& group);
+    void nameControlsForScreenReaders();
     void setEditedGroup(int groupNumber);
     void showTitle(const QString& title);
     void reloadEditedGroup();

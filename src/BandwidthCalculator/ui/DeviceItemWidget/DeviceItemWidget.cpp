@@ -90,6 +90,8 @@ void DeviceItemWidget::setDeviceItem(const StructDeviceItem& item)
     ui->m_labelChannelGroupName->setToolTip(ShareTools::plainTextToolTip(item.channelName));
     ui->deviceCountLabel->setText(QString());
     ui->deviceCountLabel->setToolTip(QString());
+    // Empty, it would only take the name's room on a narrow card.
+    ui->deviceCountLabel->hide();
 
     ui->streamCountsLabel->setText(tr("Stream Counts : %1 x %2").arg(item.streamCount).arg(item.channelCount));
     ui->streamCountsLabel->setToolTip(tr("Stream Counts : %1").arg(item.streamCount));

@@ -35,6 +35,7 @@ ScenceSelector::ScenceSelector(QWidget* parent)
     ui->m_listWidgetScences->setSpacing(kScenceSpacing);
     ui->m_listWidgetScences->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->m_listWidgetScences->setVerticalScrollBar(new aptui::VerScrollBar(ui->m_listWidgetScences));
+    ui->m_listWidgetScences->setAccessibleName(tr("Scene"));
     // The list takes the focus for its buttons: the arrow keys choose a scene.
     connect(ui->m_listWidgetScences, &QListWidget::currentRowChanged, this, &ScenceSelector::chooseRow);
 }

@@ -13,6 +13,11 @@ SiteDetailsDialog::SiteDetailsDialog(QWidget* parent)
     setTitle(tr("Site Details"));
     m_borderWidget->setObjectName(QStringLiteral("SiteDetailsDialog_m_borderWidget"));
     ui->setupUi(m_borderWidget);
+    ui->m_labelSiteName->setBuddy(ui->m_lineEditSiteName);
+    ui->m_labelCustomer->setBuddy(ui->m_lineEditCustomer);
+    ui->m_labelAddress->setBuddy(ui->m_lineEditAddress);
+    ui->m_labelPlanner->setBuddy(ui->m_lineEditPlanner);
+    ui->m_labelNotes->setBuddy(ui->m_textEditNotes);
     setCenterWidget(m_borderWidget);
     SetFixedSize(480, 400);
     for (QLineEdit* edit : {ui->m_lineEditSiteName, ui->m_lineEditCustomer, ui->m_lineEditAddress, ui->m_lineEditPlanner})

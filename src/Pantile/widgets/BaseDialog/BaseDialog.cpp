@@ -1,6 +1,7 @@
 #include "Pantile/widgets/BaseDialog/BaseDialog.h"
 
 #include "Pantile/widgets/Icons/TitleBarIcons.h"
+#include "Pantile/widgets/PlainText/PlainText.h"
 #include "Pantile/widgets/StyledWidgets/StyledWidgets.h"
 #include "Pantile/widgets/WindowDragger/WindowDragger.h"
 #include "ui_BaseDialog.h"
@@ -24,9 +25,9 @@ BaseDialog::BaseDialog(bool hasMinimize, bool hasMaximize, bool hasIcon, bool re
     ui->m_btnClose->setVisible(hasClose);
     ui->m_btnOk->setVisible(hasOk);
     ui->m_btnCancel->setVisible(hasCancel);
-    ui->m_btnMin->setToolTip(tr("Minimize"));
-    ui->m_btnMax->setToolTip(tr("Maximize"));
-    ui->m_btnClose->setToolTip(tr("Close"));
+    ShareTools::nameIconButton(ui->m_btnMin, tr("Minimize"));
+    ShareTools::nameIconButton(ui->m_btnMax, tr("Maximize"));
+    ShareTools::nameIconButton(ui->m_btnClose, tr("Close"));
     ui->m_btnOk->setText(tr("OK"));
     ui->m_btnCancel->setText(tr("Cancel"));
     if (resizable)

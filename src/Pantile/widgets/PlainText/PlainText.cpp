@@ -1,5 +1,6 @@
 #include "Pantile/widgets/PlainText/PlainText.h"
 
+#include <QAbstractButton>
 #include <QTextDocument>
 
 namespace ShareTools {
@@ -9,6 +10,12 @@ QString plainTextToolTip(const QString& text)
     if (!Qt::mightBeRichText(text))
         return text;
     return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+void nameIconButton(QAbstractButton* button, const QString& name)
+{
+    button->setToolTip(name);
+    button->setAccessibleName(name);
 }
 
 QString withShortcut(const QString& text, const QKeySequence& shortcut)

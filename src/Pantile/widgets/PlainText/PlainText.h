@@ -5,6 +5,8 @@
 #include <QKeySequence>
 #include <QString>
 
+class QAbstractButton;
+
 namespace ShareTools {
 
 // The tool tip that shows the text exactly as written. Qt takes a tool tip that
@@ -14,5 +16,8 @@ PANTILE_EXPORT QString plainTextToolTip(const QString& text);
 
 // A tool tip that names the shortcut of its command: "Undo (Ctrl+Z)".
 PANTILE_EXPORT QString withShortcut(const QString& text, const QKeySequence& shortcut);
+
+// An icon-only button says what it does in its tool tip and to screen readers.
+PANTILE_EXPORT void nameIconButton(QAbstractButton* button, const QString& name);
 
 } // namespace ShareTools

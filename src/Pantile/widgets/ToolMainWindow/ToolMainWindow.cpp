@@ -115,6 +115,7 @@ void ToolMainWindow::setAboutDialog(QWidget* dialog)
 {
     m_aboutMenu->clear();
     auto* action = new QWidgetAction(m_aboutMenu);
+    action->setText(tr("About"));
     action->setDefaultWidget(dialog);
     m_aboutMenu->addAction(action);
 }

@@ -1,6 +1,7 @@
 #include "Pantile/widgets/WindowTitle/WindowTitle.h"
 
 #include "Pantile/widgets/Icons/TitleBarIcons.h"
+#include "Pantile/widgets/PlainText/PlainText.h"
 #include "Pantile/widgets/WindowDragger/WindowDragger.h"
 #include "ui_WindowTitle.h"
 
@@ -15,9 +16,9 @@ WindowTitle::WindowTitle(QWidget* parent)
     ui->m_btnAbout->setIcon(titleBarIcon(TitleBarIcon::Menu));
     ui->m_btnMin->setIcon(titleBarIcon(TitleBarIcon::Minimize));
     ui->m_btnClose->setIcon(titleBarIcon(TitleBarIcon::Close));
-    ui->m_btnAbout->setToolTip(tr("About"));
-    ui->m_btnMin->setToolTip(tr("Minimize"));
-    ui->m_btnClose->setToolTip(tr("Close"));
+    ShareTools::nameIconButton(ui->m_btnAbout, tr("About"));
+    ShareTools::nameIconButton(ui->m_btnMin, tr("Minimize"));
+    ShareTools::nameIconButton(ui->m_btnClose, tr("Close"));
     updateMaximizeButton();
     new WindowDragger(this);
 
@@ -67,7 +68,7 @@ void WindowTitle::updateMaximizeButton()
 {
     const bool maximized = window()->isMaximized();
     ui->m_btnMax->setIcon(titleBarIcon(maximized ? TitleBarIcon::Restore : TitleBarIcon::Maximize));
-    ui->m_btnMax->setToolTip(maximized ? tr("Restore") : tr("Maximize"));
+    ShareTools::nameIconButton(ui->m_btnMax, maximized ? tr("Restore") : tr("Maximize"));
 }
 
 void WindowTitle::onMaximizeClicked()
