@@ -11,6 +11,11 @@ shift 2
 source=$(cd "$(dirname "$0")/.." && pwd)
 data="$source/resources/data"
 
+# Leaks inside Qt and the system libraries are not the readers'. Qt is built
+# without frame pointers: only the slow unwinder sees which Qt call allocated.
+export ASAN_OPTIONS="fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="suppressions=$source/scripts/lsan-suppressions.txt:print_suppressions=0"
+
 status=0
 for target in "$@"; do
     run="$bin/runs/$target"
