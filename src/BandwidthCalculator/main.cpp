@@ -94,6 +94,10 @@ int main(int argc, char** argv)
     BandwidthCalculator window;
     window.show();
     window.applyStartSize(QGuiApplication::primaryScreen()->availableGeometry());
+    // Started from a desktop, nobody reads the warning on standard error.
+    const QString setupNotice = hull->setupNotice();
+    if (!setupNotice.isEmpty())
+        QTimer::singleShot(0, &window, [&window, setupNotice] { window.showNotice(setupNotice); });
     QTimer::singleShot(0, &window, &BandwidthCalculator::offerRecovery);
     // The program's own file first, then those handed over while it started.
     QTimer::singleShot(0, &window, [&window, hull, siteFile] {

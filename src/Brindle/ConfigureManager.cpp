@@ -69,12 +69,12 @@ ConfigureManager::~ConfigureManager()
     clear();
 }
 
-bool ConfigureManager::load(const QString& path)
+bool ConfigureManager::load(const QString& path, QString* reason)
 {
     clear();
     m_document = QDomDocument();
     aptui::GenericDS root;
-    if (!root.loadXML(path))
+    if (!root.loadXML(path, reason))
         return false;
     m_loadedPath = path;
     m_document = root.document();
@@ -90,13 +90,22 @@ bool ConfigureManager::load(const QString& path)
 
 bool ConfigureManager::loadPreferring(const QString& userPath, const QString& shippedPath)
 {
+    m_passedOverPath.clear();
     if (!userPath.isEmpty() && QFileInfo::exists(userPath)) {
-        if (load(userPath))
+        QString reason;
+        if (load(userPath, &reason))
             return true;
-        qWarning("The setup file %s is not used: it cannot be read as XML. The setup file %s is used instead.",
-                 qUtf8Printable(QDir::toNativeSeparators(userPath)), qUtf8Printable(QDir::toNativeSeparators(shippedPath)));
+        m_passedOverPath = userPath;
+        qWarning("The setup file %s is not used: %s. The setup file %s is used instead.",
+                 qUtf8Printable(QDir::toNativeSeparators(userPath)), qUtf8Printable(reason),
+                 qUtf8Printable(QDir::toNativeSeparators(shippedPath)));
     }
     return load(shippedPath);
+}
+
+QString ConfigureManager::passedOverPath() const
+{
+    return m_passedOverPath;
 }
 
 bool ConfigureManager::saveWithTranslator(unsigned language, const QString& path, QString* reason) const

@@ -44,11 +44,14 @@ public:
 
     ~ConfigureManager() override;
 
-    // Replaces the settings by those of the file; false when it cannot be read.
-    bool load(const QString& path);
+    // Replaces the settings by those of the file; false when it cannot be read,
+    // with what is wrong with it when reason is given.
+    bool load(const QString& path, QString* reason = nullptr);
     // Loads the user's file when there is one, else the shipped one. A user's
     // file that cannot be read as XML is passed over with a warning naming it.
     bool loadPreferring(const QString& userPath, const QString& shippedPath);
+    // The user's file the last loadPreferring passed over; empty when none was.
+    QString passedOverPath() const;
     // Writes the setup in effect with the "Translator" setting changed to the
     // language, replacing the file at once or not at all. The settings in effect
     // stay as they are. false, with the system's reason when there is one,
@@ -76,6 +79,7 @@ private:
 
     QVector<Configure*> m_settings;
     QString m_loadedPath;
+    QString m_passedOverPath;
     // The loaded file as read, for copies of it; null without one.
     QDomDocument m_document;
 };

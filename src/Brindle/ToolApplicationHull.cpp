@@ -3,6 +3,7 @@
 #include "Appearance.h"
 #include "ConfigureManager.h"
 #include "LanaguageManager.h"
+#include "Pantile/core/GenericDS.h"
 #include "Pantile/core/TargetPath.h"
 #include "ToolApplicationPrivate.h"
 
@@ -176,6 +177,21 @@ ToolApplicationHull::Language ToolApplicationHull::language() const
 QString ToolApplicationHull::userConfigFilePath() const
 {
     return m_application ? ConfigureManager::userSetupPath(m_application->m_configFileName) : QString();
+}
+
+// The file is read again for the reason: when it was first read, the
+// translations it names were not loaded yet.
+QString ToolApplicationHull::setupNotice() const
+{
+    const QString path = ConfigureManager::instance()->passedOverPath();
+    if (path.isEmpty())
+        return QString();
+    QString reason;
+    if (aptui::GenericDS().loadXML(path, &reason))
+        return QString();
+    return ToolApplicationPrivate::tr("Your setup file %1 is not used: %2. The program runs with the settings it "
+                                      "was installed with.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 bool ToolApplicationHull::saveLanguage(Language language, QString* reason)

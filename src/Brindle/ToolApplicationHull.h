@@ -59,6 +59,9 @@ public:
     Language language() const;
     // The user's own setup file, read in place of the one beside the program.
     QString userConfigFilePath() const;
+    // Why the user's own setup file was passed over at the start, in the
+    // program's language; empty when it was read or there is none.
+    QString setupNotice() const;
     // Writes the user's setup file: the setup in effect with the language
     // changed, which the next start reads. false when it could not be written,
     // with the system's reason when there is one.

@@ -1,7 +1,9 @@
 #include "ConfigureManager.h"
+#include "ToolApplicationHull.h"
 #include "Pantile/core/GenericDS.h"
 #include "support/UserFolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -235,6 +237,16 @@ void TestConfigureManager::userSetupReplacesTheShippedOne()
     QCOMPARE(watch.warnings().size(), warned ? 1 : 0);
     if (warned)
         QVERIFY2(watch.warnings().first().contains(userPath), qPrintable(watch.warnings().first()));
+
+    // The window says it too, with what is wrong with the file.
+    QCOMPARE(setup->passedOverPath(), warned ? userPath : QString());
+    const QString notice = apt::ToolApplicationHull::instance()->setupNotice();
+    QCOMPARE(notice.isEmpty(), !warned);
+    if (warned) {
+        QVERIFY2(notice.contains(QDir::toNativeSeparators(userPath)), qPrintable(notice));
+        const QString why = user == "<folder>" ? QStringLiteral("it is a folder") : QStringLiteral("not well-formed XML");
+        QVERIFY2(notice.contains(why) && watch.warnings().first().contains(why), qPrintable(notice));
+    }
 }
 
 void TestConfigureManager::savedLanguageCopiesTheSetupInEffect_data()

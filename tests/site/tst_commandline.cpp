@@ -35,6 +35,7 @@ private slots:
     void writesAReportWithoutAWindow();
     void refusesAReportItCannotWrite_data();
     void refusesAReportItCannotWrite();
+    void reportSaysItsSetupFileWasPassedOver();
 
 private:
     QProcessEnvironment environment() const;
@@ -264,6 +265,35 @@ void TestCommandLine::writesAReportWithoutAWindow()
     QCOMPARE(QString::fromUtf8(holder->readAllStandardOutput()).trimmed(), QStringLiteral("first"));
     holder->kill();
     holder->waitForFinished();
+}
+
+// A user's setup file that does not read is named on standard error, and the
+// report is written with the shipped settings.
+void TestCommandLine::reportSaysItsSetupFileWasPassedOver()
+{
+    QTemporaryDir config;
+    const QString setup = config.filePath(QStringLiteral("Kestrow/BandwidthCalculator/setup.xml"));
+    QVERIFY(QDir().mkpath(QFileInfo(setup).absolutePath()));
+    QFile broken(setup);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("<Setup><Translator>");
+    broken.close();
+    const QString site = m_files.filePath(QStringLiteral("setup.kbsite"));
+    Site plan;
+    plan.groups = {siteGroup(1, QStringLiteral("Gate"), QStringLiteral("IPC"), 7, 3993)};
+    writeSiteFile(site, plan);
+    const QString out = m_files.filePath(QStringLiteral("setup.pdf"));
+
+    QProcessEnvironment headless = environment();
+    headless.remove(QStringLiteral("DISPLAY"));
+    headless.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    QProcess* program = start(QStringLiteral(BWC_STAGE_DIR "/BandwidthCalculator"),
+                              {QStringLiteral("--export-pdf"), out, site}, headless);
+    QVERIFY(program->waitForFinished(kLimitMs));
+    const QString errors = QString::fromUtf8(program->readAllStandardError());
+    QVERIFY2(program->exitCode() == 0, qPrintable(errors));
+    QVERIFY2(errors.contains(setup) && errors.contains(QStringLiteral("not well-formed XML")), qPrintable(errors));
+    QVERIFY(QFileInfo(out).size() > 0);
 }
 
 void TestCommandLine::refusesAReportItCannotWrite_data()

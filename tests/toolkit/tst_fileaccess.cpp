@@ -200,7 +200,7 @@ void TestFileAccess::readsOnlyRegularFiles_data()
     QTest::newRow("a device that never ends") << "device" << int(FileContents::Status::NotRegular)
                                               << "it is a device, not a file";
     QTest::newRow("a file that is gone") << "missing" << int(FileContents::Status::Missing) << "it does not exist";
-    QTest::newRow("a file past the limit") << "large" << int(FileContents::Status::TooLarge) << "";
+    QTest::newRow("a file past the limit") << "large" << int(FileContents::Status::TooLarge) << "it is too large";
 }
 
 void TestFileAccess::readsOnlyRegularFiles()

@@ -15,7 +15,8 @@ namespace {
 
 const QSize kReportWindowSize(1200, 750);
 
-// A batch report says one line about what went wrong and nothing else.
+// A batch report says what went wrong, and what it did without, and nothing
+// else.
 void reportOnlyFailures(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
@@ -49,6 +50,9 @@ int runBatchReport(int argc, char** argv, const CommandLine& commandLine)
                              commandLine.language);
     hull->setAppName(BandwidthCalculator::tr("BandwidthCalculator"));
     hull->startBatch();
+    const QString setupNotice = hull->setupNotice();
+    if (!setupNotice.isEmpty())
+        QTextStream(stderr) << setupNotice << '\n';
     return writeReportOfSiteFile(commandLine);
 }
 

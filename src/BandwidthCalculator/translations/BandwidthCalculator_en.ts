@@ -154,13 +154,13 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="198"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="395"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="199"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="351"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
         <source>Save As...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -194,31 +194,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="365"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="379"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="354"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="384"/>
         <source>Save Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="372"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="377"/>
         <source>Save Site As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="396"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="395"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
         <source>Don&apos;t Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="351"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="395"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="509"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="514"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -258,106 +258,111 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="336"/>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="355"/>
         <source>%1 was changed by another program since it was opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="351"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="392"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="397"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="451"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="457"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="472"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="477"/>
         <source>Unsaved Work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="451"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
         <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="458"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="463"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="467"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="467"/>
         <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
         <source>Save Screenshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
         <source>PNG pictures (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="501"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="506"/>
         <source>Save PDF Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="501"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="506"/>
         <source>PDF documents (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="502"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
         <source>Save Excel Workbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="502"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="509"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="514"/>
         <source>Writing %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="553"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="558"/>
         <source>%1 already exists. Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="522"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="527"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="522"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="527"/>
         <source>Saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="643"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="646"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="648"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="651"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="646"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="651"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>Exit the Bandwidth Calculator?</translation>
     </message>

@@ -154,13 +154,13 @@
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="198"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="395"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="199"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="351"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
         <source>Save As...</source>
         <translation>另存为...</translation>
     </message>
@@ -195,31 +195,31 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="349"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="365"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="379"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="354"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="384"/>
         <source>Save Site</source>
         <translation>保存站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="372"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="377"/>
         <source>Save Site As</source>
         <translation>站点另存为</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="396"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation>站点“%1”有未保存的更改。是否保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="395"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
         <source>Don&apos;t Save</source>
         <translation>不保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="351"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="395"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="509"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="514"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -259,107 +259,112 @@
         <translation>跳过</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="350"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="336"/>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="355"/>
         <source>%1 was changed by another program since it was opened.</source>
         <translation>自打开以来，%1 已被其他程序修改。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="351"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
         <source>Replace</source>
         <translation>替换</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="392"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="397"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
         <translation>站点“%1”有未保存的更改。是否在打开 %2 之前保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="451"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="457"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="472"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="477"/>
         <source>Unsaved Work</source>
         <translation>未保存的工作</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="451"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
         <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
 %2</source>
         <translation>上次运行留下的未保存工作副本无法读取，已保留为 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="458"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="463"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation>上次程序结束时站点未保存。未保存工作的副本已于 %1 保留（设备组：%2）。是否恢复？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="467"/>
         <source>Restore</source>
         <translation>恢复</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="467"/>
         <source>Discard</source>
         <translation>丢弃</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
         <source>Save Screenshot</source>
         <translation>保存截图</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="500"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="501"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="506"/>
         <source>Save PDF Report</source>
         <translation>保存 PDF 报告</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="501"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="506"/>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF 文档 (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="502"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
         <source>Save Excel Workbook</source>
         <translation>保存 Excel 工作簿</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="502"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation>Excel 工作簿 (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="509"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="514"/>
         <source>Writing %1</source>
         <translation>正在写入 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="553"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="558"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 已存在。要替换它吗？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="522"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="527"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="522"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="527"/>
         <source>Saved to %1.</source>
         <translation>已保存到 %1。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="643"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="646"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="648"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="651"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="646"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="651"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>确定要退出带宽计算器吗？</translation>
     </message>

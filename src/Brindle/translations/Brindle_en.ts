@@ -19,5 +19,10 @@
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
         <translation>The display is smaller than 1024 × 768. Start the program anyway?</translation>
     </message>
+    <message>
+        <location filename="../ToolApplicationHull.cpp" line="192"/>
+        <source>Your setup file %1 is not used: %2. The program runs with the settings it was installed with.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -186,6 +186,8 @@ FileContents readRegularFile(const QString& path, qint64 largestBytes)
         contents.status = contents.bytes.size() > largestBytes ? FileContents::Status::TooLarge : FileContents::Status::Read;
         contents.stamp = stampOf(status);
     }
+    if (contents.status == FileContents::Status::TooLarge)
+        contents.reason = translated(QT_TRANSLATE_NOOP("FileAccess", "it is too large"));
     if (!contents.isRead())
         contents.bytes.clear();
     ::close(descriptor);

@@ -2,6 +2,7 @@
 
 #include "Pantile/core/FileAccess.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace aptui {
@@ -39,19 +40,28 @@ GenericDS::GenericDS(const QDomDocument& document, const QDomElement& element)
 {
 }
 
-bool GenericDS::loadXML(const QString& path)
+bool GenericDS::loadXML(const QString& path, QString* reason)
 {
     *this = GenericDS();
-
     const ShareTools::FileContents file = ShareTools::readRegularFile(path, kLargestFileBytes);
-    if (!file.isRead() || isNestedTooDeeply(file.bytes))
-        return false;
     QDomDocument document;
-    if (!document.setContent(file.bytes))
+    QString parseError;
+    int line = 0;
+    QString failure;
+    if (!file.isRead())
+        failure = file.reason;
+    else if (isNestedTooDeeply(file.bytes))
+        failure = QCoreApplication::translate("GenericDS", "its elements are nested too deeply");
+    else if (!document.setContent(file.bytes, &parseError, &line))
+        failure = QCoreApplication::translate("GenericDS", "it is not well-formed XML (line %1: %2)").arg(line).arg(parseError);
+    if (!file.isRead() || !failure.isEmpty() || document.documentElement().isNull()) {
+        if (reason)
+            *reason = failure;
         return false;
+    }
     m_document = document;
     m_element = document.documentElement();
-    return !m_element.isNull();
+    return true;
 }
 
 GenericDS GenericDS::GetChild(int index) const

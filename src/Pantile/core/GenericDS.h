@@ -19,8 +19,9 @@ public:
     GenericDS() = default;
 
     // Parses the file and makes this handle the document's root element.
-    // On failure the handle becomes null and false is returned.
-    bool loadXML(const QString& path);
+    // On failure the handle becomes null and false is returned, with what is
+    // wrong with the file as the end of a sentence when reason is given.
+    bool loadXML(const QString& path, QString* reason = nullptr);
 
     GenericDS GetChild(int index) const;
     GenericDS GetChildByName(const QString& name) const;

@@ -33,6 +33,24 @@
         <source>it does not exist</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../core/FileAccess.cpp" line="190"/>
+        <source>it is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GenericDS</name>
+    <message>
+        <location filename="../core/GenericDS.cpp" line="54"/>
+        <source>its elements are nested too deeply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../core/GenericDS.cpp" line="56"/>
+        <source>it is not well-formed XML (line %1: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>aptui::BaseDialog</name>

@@ -33,6 +33,24 @@
         <source>it does not exist</source>
         <translation>它不存在</translation>
     </message>
+    <message>
+        <location filename="../core/FileAccess.cpp" line="190"/>
+        <source>it is too large</source>
+        <translation>文件过大</translation>
+    </message>
+</context>
+<context>
+    <name>GenericDS</name>
+    <message>
+        <location filename="../core/GenericDS.cpp" line="54"/>
+        <source>its elements are nested too deeply</source>
+        <translation>其元素嵌套过深</translation>
+    </message>
+    <message>
+        <location filename="../core/GenericDS.cpp" line="56"/>
+        <source>it is not well-formed XML (line %1: %2)</source>
+        <translation>不是格式正确的 XML（第 %1 行：%2）</translation>
+    </message>
 </context>
 <context>
     <name>aptui::BaseDialog</name>

@@ -331,6 +331,11 @@ void BandwidthCalculator::showSiteOpened()
         tell(tr("Open Site"), m_document->readNotice());
 }
 
+void BandwidthCalculator::showNotice(const QString& text)
+{
+    tell(tr("Hint"), text);
+}
+
 void BandwidthCalculator::tell(const QString& title, const QString& text)
 {
     enableCover();

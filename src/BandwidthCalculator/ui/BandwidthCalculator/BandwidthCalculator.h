@@ -58,6 +58,8 @@ public slots:
     bool saveSiteAs();
     // Offers to restore the unsaved work an earlier run left behind.
     void offerRecovery();
+    // A message of the program's start, over the dimmed window.
+    void showNotice(const QString& text);
     void editSiteDetails();
     void exportReport(ReportKind kind);
 
