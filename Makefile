@@ -58,15 +58,23 @@ install: build
 # file has and what opens it.
 PACKAGE_TOOLS = dpkg-dev;file;desktop-file-utils;appstream;lintian;shared-mime-info;libglib2.0-bin
 
+# The date of the last commit stands for the time of the package's build, so
+# that the same commit builds the same package (reproducible-builds.org); Qt's
+# tools that write in the order of a hash get a fixed seed.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+PACKAGE_ENV = QT_HASH_SEED=0 $(if $(SOURCE_DATE_EPOCH),SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH))
+
 # The Debian package, built by CPack in $(BUILD).
 package:
 	@cmake "-DBWC_EXTRA_PACKAGES=$(PACKAGE_TOOLS)" -P cmake/InstallDeps.cmake
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	@cmake --build $(BUILD) -j $(JOBS) --target package
+	@env $(PACKAGE_ENV) cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	@env $(PACKAGE_ENV) cmake --build $(BUILD) -j $(JOBS) --target package
 
-# Validates the package and runs the program unpacked from it.
+# Validates the package and runs the program unpacked from it; then builds the
+# last commit's package in two fresh clones and compares them byte for byte.
 package-check: package
 	@scripts/package-check.sh $(BUILD)
+	@scripts/package-reproducible.sh $(JOBS)
 
 clean:
 	@rm -rf $(BUILD)

@@ -9,6 +9,7 @@
 // name is looked up in the pictures folder (by default the manual's own folder),
 // and a picture that cannot be read stops the rendering.
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1006,6 +1007,26 @@ bool addOutline(const QString& path, const QVector<Bookmark>& bookmarks)
     return file.seek(pdf.size()) && file.write(update) == update.size() && file.flush();
 }
 
+// Qt's PDF writer stamps the clock as the creation date. A build that sets
+// SOURCE_DATE_EPOCH gets that date instead, so that two builds of the same
+// sources give the same file: the writer was told to write in UTC (the date
+// then ends in "Z"), and the 14 digits are overwritten in place, leaving every
+// offset in the file as it was.
+bool stampSourceDate(const QString& path)
+{
+    bool isNumber = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&isNumber);
+    if (!isNumber)
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray marker = "/CreationDate (D:";
+    const int at = file.readAll().indexOf(marker);
+    const QByteArray date = QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    return at >= 0 && file.seek(at + marker.size()) && file.write(date) == date.size() && file.flush();
+}
+
 void configureWriter(QPdfWriter& writer, const QString& title)
 {
     writer.setResolution(kResolution);
@@ -1027,6 +1048,8 @@ void layOut(QTextDocument& document, QPdfWriter& writer)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsEmpty("SOURCE_DATE_EPOCH"))
+        qputenv("TZ", "UTC");
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption picturesOption(QStringLiteral("pictures"),
@@ -1084,6 +1107,10 @@ int main(int argc, char** argv)
     }
     if (!addOutline(output, bookmarks)) {
         err << "cannot add the chapters' bookmarks to " << output << "\n";
+        return 1;
+    }
+    if (!stampSourceDate(output)) {
+        err << "cannot stamp the date of SOURCE_DATE_EPOCH on " << output << "\n";
         return 1;
     }
     return 0;

@@ -180,6 +180,7 @@ void PdfReportLayout::addChart()
     ReportBlock block;
     block.height = chart->height();
     block.paint = [chart](QPainter& painter, const QPointF& topLeft) { chart->paint(painter, topLeft); };
+    block.keepWithNext = bars.last().others;
     m_pager.add(std::move(block));
     if (bars.last().others) {
         addParagraph(tr("The %1 groups of the largest bandwidth, and the other groups together in the hatched bar.")

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include <algorithm>
+#include <utility>
 
 ReportPager::ReportPager(const QSizeF& body)
     : m_body(body)
@@ -27,11 +27,16 @@ int ReportPager::blockCount() const
 
 qreal ReportPager::heightWithNext(int index) const
 {
-    const ReportBlock& block = m_blocks.at(index);
-    if (!block.keepWithNext || index + 1 >= m_blocks.size())
-        return block.height;
-    const ReportBlock& next = m_blocks.at(index + 1);
-    return std::min(m_body.height(), block.height + next.spaceAbove + next.height);
+    // A heading kept with a chart that is kept with its caption moves with
+    // both: the chain is followed as far as one page holds it.
+    qreal height = m_blocks.at(index).height;
+    for (int next = index + 1; next < m_blocks.size() && m_blocks.at(next - 1).keepWithNext; ++next) {
+        const qreal longer = height + m_blocks.at(next).spaceAbove + m_blocks.at(next).height;
+        if (longer > m_body.height())
+            break;
+        height = longer;
+    }
+    return height;
 }
 
 void ReportPager::paginate()

@@ -17,7 +17,8 @@ struct ReportBlock
     qreal height = 0.0;
     // Room above the block, dropped at the top of a page.
     qreal spaceAbove = 0.0;
-    // A heading stays on the page of the block after it.
+    // A heading stays on the page of the block after it (and a chart on the
+    // page of its caption).
     bool keepWithNext = false;
     Paint paint;
     // The head of the table the block is a row of: painted first on every

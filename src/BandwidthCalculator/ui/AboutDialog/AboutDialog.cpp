@@ -18,6 +18,11 @@ namespace {
 constexpr int kOpenerVerdictMs = 5000;
 } // namespace
 
+// A package build gives the date of its sources; otherwise the compiler's.
+#ifndef BWC_BUILD_DATE
+#define BWC_BUILD_DATE __DATE__
+#endif
+
 AboutDialog::AboutDialog(QObject* parent)
     : aptui::DialogAbout(parent)
     , m_owner(qobject_cast<QWidget*>(parent))
@@ -27,7 +32,7 @@ AboutDialog::AboutDialog(QObject* parent)
     SetBtn1Text(tr("User Help"));
     SetBtn2Text(tr("Update Scence"));
     QString version = tr("v3.0.0.1build");
-    SetVersionValue(version + QString().setNum(buildNumber(QStringLiteral(__DATE__)), 10));
+    SetVersionValue(version + QString().setNum(buildNumber(QStringLiteral(BWC_BUILD_DATE)), 10));
     setConerBtnVisible(false);
     m_savedLanguage = apt::ToolApplicationHull::instance()->language();
     setLanguageChoice(m_savedLanguage);

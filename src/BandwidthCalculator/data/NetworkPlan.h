@@ -1,0 +1,118 @@
+#pragma once
+
+#include "data/NetworkRecords.h"
+#include "data/SiteModel.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <limits>
+
+// The figures of the site's network, worked out from the site after every
+// change: the load on each switch's uplink and PoE budget, and the incoming
+// bandwidth and storage of each recorder.
+
+enum class LoadStatus {
+    Fits,
+    // Above the share of a link that streams may fill (7 tenths).
+    Busy,
+    Over
+};
+
+struct SwitchFigures
+{
+    // Channels x streams x kbps of the switch's groups.
+    double loadKbps = 0.0;
+    double capacityKbps = 0.0;
+    // The uplink the load needs: load x 10 / 7, as for the site.
+    double requiredKbps = 0.0;
+    LoadStatus status = LoadStatus::Fits;
+    // Channels x the class's watts of the switch's IPC groups.
+    double poeWatts = 0.0;
+    bool poeOver = false;
+
+    double loadShare() const { return capacityKbps > 0.0 ? loadKbps / capacityKbps : 0.0; }
+    bool isOver() const { return status == LoadStatus::Over || poeOver; }
+};
+
+struct RecorderFigures
+{
+    // Channels x kbps of the recorder's groups: one recorded stream a channel.
+    double incomingKbps = 0.0;
+    double limitKbps = 0.0;
+    bool incomingOver = false;
+    // At the site's retention and hours a day, decimal bytes.
+    double storageBytes = 0.0;
+    double usableBytes = 0.0;
+    // Usable capacity over the storage of one day, rounded down to a tenth;
+    // infinite while the recorder records nothing.
+    double daysThatFit = std::numeric_limits<double>::infinity();
+    bool storageOver = false;
+
+    double loadShare() const { return limitKbps > 0.0 ? incomingKbps / limitKbps : 0.0; }
+    bool isOver() const { return incomingOver || storageOver; }
+};
+
+struct NetworkFigures
+{
+    // In the order of the site's switches and recorders.
+    QVector<SwitchFigures> switches;
+    QVector<RecorderFigures> recorders;
+
+    // The switches and recorders over a limit, PoE budgets included.
+    int overCount() const;
+};
+
+NetworkFigures networkFigures(const Site& site);
+
+// The disks whose space holds recordings: all bays, one for RAID 1, half the
+// bays for RAID 10, all but one for RAID 5 and all but two for RAID 6.
+int dataDisks(const Recorder& recorder);
+double usableBytes(const Recorder& recorder);
+// Why the RAID level cannot be built from the recorder's bays; empty when it can.
+QString raidFault(const Recorder& recorder);
+
+// A bandwidth of the network as the page shows it: decimal steps (1000 kbps a
+// Mbps), one decimal at most, in the largest unit it reaches ("960 Mbps").
+QString networkRateText(double kbps);
+
+// Finds a switch or recorder by its name, which is unique regardless of case;
+// -1 for none.
+int indexOfSwitch(const Site& site, const QString& name);
+int indexOfRecorder(const Site& site, const QString& name);
+
+class NetworkPlanner
+{
+    Q_DECLARE_TR_FUNCTIONS(NetworkPlanner)
+
+public:
+    struct Placement
+    {
+        Site site;
+        int newRecorders = 0;
+        // One line for each group too large for an empty recorder of the template.
+        QStringList unplaced;
+    };
+
+    // Puts every group without a recorder onto a recorder with room for its
+    // incoming bandwidth and its storage at the site's retention: the site's
+    // recorders first, in their order, then new recorders of the template
+    // ("Recorder 1", ...). First fit, the largest incoming bandwidth first
+    // (ties by group number): a quick plan that usually needs few recorders;
+    // it does not promise the fewest.
+    static Placement placeGroups(const Site& site, const Recorder& recorderTemplate);
+
+    // The group becomes two with the same settings: it keeps its number, its
+    // place and firstChannels; the new one, right after it, has the rest of
+    // the channels and the lowest free number. firstChannels is from 1 to one
+    // less than the group's channels.
+    static Site splitGroup(const Site& site, int index, int firstChannels);
+
+    // "Recorder 1", "Recorder 2", ...: the first such name no recorder has.
+    static QString newRecorderName(const QVector<Recorder>& recorders);
+
+private:
+    static QString tooLargeLine(const StructDeviceItem& group, double kbps, double bytes, const Recorder& recorder);
+};
