@@ -68,7 +68,7 @@ int main(int argc, char** argv)
         QTextStream(printed ? stdout : stderr) << answered.text;
         return printed ? 0 : 2;
     }
-    if (commandLine.action == CommandLine::Action::Export)
+    if (commandLine.action == CommandLine::Action::Export || commandLine.action == CommandLine::Action::Check)
         return runBatchReport(argc, argv, commandLine);
 
     apt::ToolApplicationHull* hull = apt::ToolApplicationHull::instance();

@@ -2,6 +2,9 @@
 #include "support/SiteReading.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,6 +55,16 @@ QByteArray fileWithGroup(const QByteArray& group)
 const QByteArray kGoodGroup = R"x({"number": 1, "name": "Gate", "deviceType": "IPC", "channels": 7, "streams": 2,
     "rateMode": "fixed", "resolution": "1080P(1920x1080)", "frameRate": "15", "encoding": "H.264", "bitrateKbps": 3993})x";
 
+// A version 2 file: a switch "Gate" and a recorder "NVR" beside the group,
+// and the network keys given, for the network's refusals.
+QByteArray networkFile(const QByteArray& group, const QByteArray& switches = R"x([{"name": "Gate", "uplinkMbps": 1000}])x",
+                       const QByteArray& recorders =
+                           R"x([{"name": "NVR", "incomingMbps": 256, "bays": 4, "diskTB": 4, "raid": "raid5"}])x")
+{
+    return R"x({"format": "kestrow-bandwidth-site", "version": 2, "groups": [)x" + group + R"x(], "switches": )x" + switches
+        + R"x(, "recorders": )x" + recorders + "}";
+}
+
 QByteArray withGroupKey(const QByteArray& key, const QByteArray& value)
 {
     QByteArray group = kGoodGroup;
@@ -71,6 +84,9 @@ class TestSiteFile : public QObject
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void versionFollowsTheNetwork_data();
+    void versionFollowsTheNetwork();
+    void groupsNameTheirNetworkRegardlessOfCase();
     void readsTheDocumentedExample();
     void examplesAreWrittenAsTheProgramWritesThem();
     void encodingSettingsAreChoices_data();
@@ -127,6 +143,19 @@ void TestSiteFile::roundTrip_data()
                      fixedGroup(2, QStringLiteral("Gate(5)"), "IPC", 1, 1, 100)};
     markup.storage = {3650, 1};
     QTest::newRow("names with markup, quotes and brackets; storage limits") << markup;
+
+    Site network = mixed;
+    network.switches = {{QStringLiteral("Gate switch"), 1000, 370}, {QStringLiteral("核心"), 400000, 0}};
+    network.recorders = {{QStringLiteral("NVR 1"), 256, 8, 12.5, RaidLevel::Raid6},
+                         {QStringLiteral("NVR 2"), 100000, 2, 0.5, RaidLevel::Raid1},
+                         {QStringLiteral("NVR 3"), 1, 128, 100, RaidLevel::Raid10}};
+    network.groups[0].placement = {QStringLiteral("Gate switch"), QStringLiteral("NVR 2"), 4};
+    network.groups[2].placement = {QStringLiteral("核心"), QString(), std::nullopt};
+    QTest::newRow("switches, recorders and groups on them") << network;
+
+    Site unused;
+    unused.recorders = {{QStringLiteral("Spare"), 256, 4, 4.0, RaidLevel::None}};
+    QTest::newRow("a recorder alone") << unused;
 }
 
 void TestSiteFile::roundTrip()
@@ -144,6 +173,44 @@ void TestSiteFile::roundTrip()
     QVERIFY(read == site);
     QCOMPARE(siteTotals(read.groups).requiredKbps, siteTotals(site.groups).requiredKbps);
     QCOMPARE(SiteFile::write(read), written);
+}
+
+void TestSiteFile::versionFollowsTheNetwork_data()
+{
+    QTest::addColumn<Site>("site");
+    QTest::addColumn<int>("version");
+
+    Site plain;
+    plain.groups = {fixedGroup(1, "Gate", "IPC", 7, 2, 3993)};
+    QTest::newRow("no network: version 1, as earlier copies read it") << plain << 1;
+    Site withSwitch;
+    withSwitch.switches = {{QStringLiteral("Gate"), 1000, 0}};
+    QTest::newRow("a switch") << withSwitch << 2;
+    StructDeviceItem classed = fixedGroup(1, "Gate", "IPC", 7, 2, 3993);
+    classed.placement.poeClass = 0;
+    Site withClass;
+    withClass.groups = {classed};
+    QTest::newRow("a PoE class alone") << withClass << 2;
+}
+
+void TestSiteFile::versionFollowsTheNetwork()
+{
+    QFETCH(Site, site);
+    QFETCH(int, version);
+    const QJsonObject root = QJsonDocument::fromJson(SiteFile::write(site)).object();
+    QCOMPARE(root.value(QStringLiteral("version")).toInt(), version);
+    QCOMPARE(root.contains(QStringLiteral("switches")), version == 2);
+    QCOMPARE(root.value(QStringLiteral("groups")).toArray().at(0).toObject().contains(QStringLiteral("switch")), false);
+}
+
+void TestSiteFile::groupsNameTheirNetworkRegardlessOfCase()
+{
+    Site site;
+    QString error;
+    const QByteArray group = withGroupKey("number", R"x(1, "switch": "gate", "recorder": "nvr", "poeClass": 3)x");
+    QVERIFY2(loaded(SiteFile::read(networkFile(group), currentSettings()), site, error), qPrintable(error));
+    QCOMPARE(site.groups.at(0).placement, (GroupPlacement {QStringLiteral("Gate"), QStringLiteral("NVR"), 3}));
+    QCOMPARE(site.recorders.at(0).raid, RaidLevel::Raid5);
 }
 
 void TestSiteFile::readsTheDocumentedExample()
@@ -250,7 +317,7 @@ void TestSiteFile::refusesBrokenFiles_data()
     QTest::newRow("no version") << QByteArray(R"x({"format": "kestrow-bandwidth-site", "groups": []})x")
                                 << "no valid site file version";
     QTest::newRow("a newer version names it")
-        << QByteArray(R"x({"format": "kestrow-bandwidth-site", "version": 2, "groups": []})x") << "of version 2;";
+        << QByteArray(R"x({"format": "kestrow-bandwidth-site", "version": 3, "groups": []})x") << "of version 3;";
     QTest::newRow("no groups") << QByteArray(R"x({"format": "kestrow-bandwidth-site", "version": 1})x")
                                << "no list of groups";
     QTest::newRow("another video standard")
@@ -295,6 +362,50 @@ void TestSiteFile::refusesBrokenFiles_data()
     QTest::newRow("recording 25 hours")
         << QByteArray(R"x({"format": "kestrow-bandwidth-site", "version": 1, "groups": [], "recordingHoursPerDay": 25})x")
         << "The recording time must be";
+
+    const QByteArray gate = R"x({"name": "Gate", "uplinkMbps": 1000})x";
+    const QByteArray nvr = R"x({"name": "NVR", "incomingMbps": 256, "bays": 4, "diskTB": 4, "raid": "none"})x";
+    const auto recorderWith = [&nvr](const QByteArray& key, const QByteArray& value) {
+        QByteArray recorder = nvr;
+        const int start = recorder.indexOf("\"" + key + "\"");
+        const int end = recorder.indexOf(',', start) >= 0 ? recorder.indexOf(',', start) : recorder.lastIndexOf('}');
+        return "[" + recorder.replace(start, end - start, "\"" + key + "\": " + value) + "]";
+    };
+    QTest::newRow("an unknown switch")
+        << networkFile(withGroupKey("number", R"x(1, "switch": "Yard")x"))
+        << "Group 1 (\"Gate\"): the switch \"Yard\" is not one of the site's switches.";
+    QTest::newRow("an unknown recorder") << networkFile(withGroupKey("number", R"x(1, "recorder": 7)x"))
+                                         << "is not one of the site's recorders.";
+    QTest::newRow("a PoE class of 9") << networkFile(withGroupKey("number", R"x(1, "poeClass": 9)x"))
+                                      << "the PoE class must be";
+    QTest::newRow("a PoE class on DVR channels")
+        << networkFile(withGroupKey("deviceType", R"x("DVR", "poeClass": 2)x")) << "only a group of IP cameras";
+    QTest::newRow("a switch name used twice, in another case")
+        << networkFile(kGoodGroup, "[" + gate + R"x(, {"name": "GATE", "uplinkMbps": 100}])x")
+        << "Switch 2 (\"GATE\"): the name is used by an earlier one.";
+    QTest::newRow("a switch without a name") << networkFile(kGoodGroup, R"x([{"uplinkMbps": 100}])x")
+                                             << "Switch 1 (\"\"): the name must be";
+    QTest::newRow("a name of 41 characters")
+        << networkFile(kGoodGroup, "[{\"name\": \"" + QByteArray(41, 'x') + "\", \"uplinkMbps\": 100}]")
+        << "the name must be a text of 1 to 40 characters.";
+    QTest::newRow("an uplink of 0") << networkFile(kGoodGroup, R"x([{"name": "Gate", "uplinkMbps": 0}])x")
+                                    << "the uplink must be";
+    QTest::newRow("an uplink of 400001")
+        << networkFile(kGoodGroup, R"x([{"name": "Gate", "uplinkMbps": 400001}])x") << "the uplink must be";
+    QTest::newRow("a PoE budget of 10001")
+        << networkFile(kGoodGroup, R"x([{"name": "Gate", "uplinkMbps": 100, "poeBudgetW": 10001}])x")
+        << "the PoE budget must be";
+    QTest::newRow("switches that are no list") << networkFile(kGoodGroup, "{}") << "The switches are not a list.";
+    QTest::newRow("a recorder of 0 Mbps") << networkFile(kGoodGroup, "[]", recorderWith("incomingMbps", "0"))
+                                          << "Recorder 1 (\"NVR\"): the incoming bandwidth must be";
+    QTest::newRow("129 bays") << networkFile(kGoodGroup, "[]", recorderWith("bays", "129")) << "the disk bays must be";
+    QTest::newRow("a disk of 0.4 TB") << networkFile(kGoodGroup, "[]", recorderWith("diskTB", "0.4"))
+                                      << "the disk size must be";
+    QTest::newRow("an unknown RAID level") << networkFile(kGoodGroup, "[]", recorderWith("raid", "\"raid0\""))
+                                           << "the RAID level must be";
+    QTest::newRow("RAID 10 on 5 bays")
+        << networkFile(kGoodGroup, "[]", recorderWith("raid", R"x("raid10", "bays": 5)x").replace(R"x("bays": 4, )x", ""))
+        << "RAID 10 takes an even number of at least 4 bays.";
 }
 
 void TestSiteFile::refusesBrokenFiles()

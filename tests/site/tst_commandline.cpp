@@ -35,6 +35,8 @@ private slots:
     void writesAReportWithoutAWindow();
     void refusesAReportItCannotWrite_data();
     void refusesAReportItCannotWrite();
+    void checksTheNetwork_data();
+    void checksTheNetwork();
     void reportSaysItsSetupFileWasPassedOver();
 
 private:
@@ -267,6 +269,66 @@ void TestCommandLine::writesAReportWithoutAWindow()
     holder->waitForFinished();
 }
 
+void TestCommandLine::checksTheNetwork_data()
+{
+    QTest::addColumn<int>("gateChannels");
+    QTest::addColumn<int>("poeBudget");
+    QTest::addColumn<int>("recorderMbps");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines");
+
+    // Gate: channels x 2 streams x 1000 kbps on a 100 Mbps uplink, class 4
+    // cameras (30 W); the recorder takes channels x 1000 kbps.
+    QTest::newRow("everything fits") << 30 << 0 << 100 << "en" << 0 << QStringList();
+    QTest::newRow("a busy uplink alone is no failure")
+        << 40 << 0 << 100 << "en" << 0 << QStringList{"Switch Gate: uplink 80 Mbps of 100 Mbps (80%), busy"};
+    QTest::newRow("an uplink over its capacity")
+        << 60 << 0 << 100 << "en" << 3 << QStringList{"Switch Gate: uplink 120 Mbps of 100 Mbps (120%), over"};
+    QTest::newRow("a PoE budget over") << 30 << 370 << 100 << "en" << 3
+                                       << QStringList{"Switch Gate: PoE 900 W of 370 W, over"};
+    QTest::newRow("a recorder over its incoming limit")
+        << 30 << 0 << 20 << "en" << 3 << QStringList{"Recorder NVR: incoming 30 Mbps of 20 Mbps (150%), over"};
+    QTest::newRow("in Chinese") << 60 << 0 << 100 << "zh" << 3
+                                << QStringList{"交换机 Gate：上行链路 120 Mbps / 100 Mbps（120%），超出"};
+}
+
+// Without a display and beside a copy holding the lock, as the exports.
+void TestCommandLine::checksTheNetwork()
+{
+    QFETCH(int, gateChannels);
+    QFETCH(int, poeBudget);
+    QFETCH(int, recorderMbps);
+    QFETCH(QString, language);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+
+    Site plan;
+    StructDeviceItem gate = siteGroup(1, QStringLiteral("Gate"), QStringLiteral("IPC"), gateChannels, 1000);
+    gate.streamCount = 2;
+    gate.placement = {QStringLiteral("Gate"), QStringLiteral("NVR"), 4};
+    plan.groups = {gate};
+    plan.storage.retentionDays = 1;
+    plan.switches = {{QStringLiteral("Gate"), 100, poeBudget}};
+    plan.recorders = {{QStringLiteral("NVR"), recorderMbps, 4, 8.0, RaidLevel::Raid5}};
+    const QString site = m_files.filePath(QStringLiteral("check.kbsite"));
+    writeSiteFile(site, plan);
+    QProcess* holder = start(QStringLiteral(BWC_TEST_BINARY_DIR "/singleapp_probe"), {QStringLiteral("BandwidthCalculator")});
+    QVERIFY(holder->waitForReadyRead(20000));
+
+    QProcessEnvironment headless = environment();
+    headless.remove(QStringLiteral("DISPLAY"));
+    QProcess* program = start(QStringLiteral(BWC_STAGE_DIR "/BandwidthCalculator"),
+                              {QStringLiteral("--check"), site, QStringLiteral("--language"), language}, headless);
+    QVERIFY(program->waitForFinished(kLimitMs));
+
+    const QByteArray errors = program->readAllStandardError();
+    QVERIFY2(program->exitCode() == exitCode, errors.constData());
+    QCOMPARE(QString::fromUtf8(program->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), lines);
+    holder->kill();
+    holder->waitForFinished();
+}
+
 // A user's setup file that does not read is named on standard error, and the
 // report is written with the shipped settings.
 void TestCommandLine::reportSaysItsSetupFileWasPassedOver()
@@ -326,6 +388,10 @@ void TestCommandLine::refusesAReportItCannotWrite_data()
     QTest::newRow("a report into a named pipe") << QStringList{"--export-pdf", "FIFO", "GOOD"} << 1 << "named pipe";
     QTest::newRow("a workbook onto a folder") << QStringList{"--export-xlsx", "FOLDER", "GOOD"} << 1 << "folder";
     QTest::newRow("a named pipe as the site file") << QStringList{"--export-pdf", "OUT", "FIFO"} << 1 << "named pipe";
+    QTest::newRow("a check of a refused file") << QStringList{"--check", "BROKEN"} << 1 << "The file is empty.";
+    QTest::newRow("a check without a file") << QStringList{"--check"} << 2 << "A check needs the site file";
+    QTest::newRow("a check and a report") << QStringList{"--check", "--export-pdf", "OUT", "GOOD"} << 2
+                                          << "A check and a report cannot be asked for at once.";
 }
 
 void TestCommandLine::refusesAReportItCannotWrite()

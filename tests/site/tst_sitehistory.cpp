@@ -44,16 +44,73 @@ QStringList groupsOf(const SiteModel& site)
     return groups;
 }
 
+// "name:switch:recorder" of every group, then the switches and recorders.
+QStringList networkOf(const SiteModel& site)
+{
+    QStringList network;
+    for (const StructDeviceItem& item : site.groups())
+        network << item.channelName + ':' + item.placement.switchName + ':' + item.placement.recorderName;
+    for (const NetworkSwitch& each : site.site().switches)
+        network << QStringLiteral("switch ") + each.name;
+    for (const Recorder& each : site.site().recorders)
+        network << QStringLiteral("recorder ") + each.name;
+    return network;
+}
+
+QVector<int> groupIndexes(const SiteModel& site, const QString& numbers)
+{
+    QVector<int> indexes;
+    for (const QString& number : numbers.split(QLatin1Char(',')))
+        indexes << site.indexOfGroup(number.toInt());
+    return indexes;
+}
+
+// The network's steps: switch <name> | recorder <name> | rename switch <from> <to>
+//   remove switch|recorder <name> | onswitch|onrecorder <name> <numbers,...>
+//   place | split <number> <first channels>
+bool applyNetworkStep(SiteSession& session, const QStringList& words)
+{
+    SiteModel& site = session.site();
+    SiteHistory& history = session.history();
+    const QString& verb = words.at(0);
+    if (verb == QLatin1String("switch")) {
+        history.addSwitch({words.at(1), 100, 0});
+    } else if (verb == QLatin1String("recorder")) {
+        history.addRecorder({words.at(1), 100, 4, 4.0, RaidLevel::None});
+    } else if (verb == QLatin1String("rename")) {
+        const int index = indexOfSwitch(site.site(), words.at(2));
+        history.changeSwitch(index, {words.at(3), 100, 0});
+    } else if (verb == QLatin1String("remove")) {
+        if (words.at(1) == QLatin1String("switch"))
+            history.removeSwitch(indexOfSwitch(site.site(), words.at(2)));
+        else
+            history.removeRecorder(indexOfRecorder(site.site(), words.at(2)));
+    } else if (verb == QLatin1String("onswitch")) {
+        history.assignSwitch(groupIndexes(site, words.at(2)), words.at(1));
+    } else if (verb == QLatin1String("onrecorder")) {
+        history.assignRecorder(groupIndexes(site, words.at(2)), words.at(1));
+    } else if (verb == QLatin1String("place")) {
+        history.placeGroups({QString(), 100, 4, 4.0, RaidLevel::None});
+    } else if (verb == QLatin1String("split")) {
+        history.splitGroup(site.indexOfGroup(words.at(1).toInt()), words.at(2).toInt());
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // One step of a sequence, in words:
 //   add <channels> <rate> | update <number> channels <n> | update <number> scene <name>
 //   update <number> encoding <name> | delete <number> | clear | ntsc | undo | redo | saved
+//   and the network's steps above.
 void apply(DeviceAddPage& page, SiteSession& session, const QString& step)
 {
     SiteModel& site = session.site();
     QUndoStack& stack = *session.history().undoStack();
     const QStringList words = step.split(QLatin1Char(' '));
     const QString& verb = words.at(0);
-    if (verb == QLatin1String("add")) {
+    if (applyNetworkStep(session, words)) {
+    } else if (verb == QLatin1String("add")) {
         page.onAddDeviceTypeItem(camGroup(site.nextGroupNumber(), words.at(1).toInt(), words.at(2).toDouble()));
     } else if (verb == QLatin1String("update")) {
         StructDeviceItem item = site.group(site.indexOfGroup(words.at(1).toInt()));
@@ -100,6 +157,8 @@ private slots:
     void editSequences();
     void stepsAreNamed_data();
     void stepsAreNamed();
+    void networkSequences_data();
+    void networkSequences();
     void storageStepsFollowTheValue_data();
     void storageStepsFollowTheValue();
 };
@@ -202,6 +261,55 @@ void TestSiteHistory::stepsAreNamed_data()
     QTest::newRow("delete") << QStringList{"add 1 700", "add 1 700", "add 1 700", "delete 3"} << "delete Cam(3)";
     QTest::newRow("clear") << QStringList{"add 1 700", "clear"} << "clear";
     QTest::newRow("standard switch") << QStringList{"ntsc"} << "switch to NTSC";
+    QTest::newRow("add a switch") << QStringList{"switch Gate"} << "add switch Gate";
+    QTest::newRow("change a switch") << QStringList{"switch Gate", "rename switch Gate Yard"} << "change switch Yard";
+    QTest::newRow("remove a recorder") << QStringList{"recorder NVR", "remove recorder NVR"} << "remove recorder NVR";
+    QTest::newRow("put groups on a switch") << QStringList{"add 1 700", "switch Gate", "onswitch Gate 1"}
+                                            << "put groups on a switch";
+    QTest::newRow("place") << QStringList{"add 1 700", "place"} << "place groups on recorders";
+    QTest::newRow("split") << QStringList{"add 4 700", "split 1 2"} << "split Cam(1)";
+}
+
+void TestSiteHistory::networkSequences_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("network");
+
+    QTest::newRow("the editor changes a group and keeps where it sits")
+        << QStringList{"add 1 700", "switch Gate", "onswitch Gate 1", "update 1 channels 8"}
+        << QStringList{"Cam(1):Gate:", "switch Gate"};
+    QTest::newRow("several groups at once, then a new name they follow")
+        << QStringList{"add 1 700", "add 1 700", "add 1 700", "switch Gate", "onswitch Gate 1,3", "rename switch Gate Yard"}
+        << QStringList{"Cam(1):Yard:", "Cam(2)::", "Cam(3):Yard:", "switch Yard"};
+    QTest::newRow("a removed recorder leaves its groups without one")
+        << QStringList{"add 1 700", "recorder NVR", "onrecorder NVR 1", "remove recorder NVR"} << QStringList{"Cam(1)::"};
+    QTest::newRow("undo a removal brings the recorder and its groups back")
+        << QStringList{"add 1 700", "recorder NVR", "onrecorder NVR 1", "remove recorder NVR", "undo"}
+        << QStringList{"Cam(1)::NVR", "recorder NVR"};
+    QTest::newRow("placement opens recorders in one step")
+        << QStringList{"add 10 2048", "add 10 2048", "add 10 2048", "place"}
+        << QStringList{"Cam(1)::Recorder 1", "Cam(2)::Recorder 1", "Cam(3)::Recorder 2", "recorder Recorder 1",
+                       "recorder Recorder 2"};
+    QTest::newRow("one undo takes the whole placement back")
+        << QStringList{"add 10 2048", "add 10 2048", "add 10 2048", "place", "undo"}
+        << QStringList{"Cam(1)::", "Cam(2)::", "Cam(3)::"};
+    QTest::newRow("a split group keeps its switch")
+        << QStringList{"add 8 700", "add 1 700", "switch Gate", "onswitch Gate 1", "split 1 5"}
+        << QStringList{"Cam(1):Gate:", "Cam(3):Gate:", "Cam(2)::", "switch Gate"};
+    QTest::newRow("undo a split") << QStringList{"add 8 700", "split 1 5", "undo"} << QStringList{"Cam(1)::"};
+}
+
+void TestSiteHistory::networkSequences()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, network);
+
+    SiteSession session(true);
+    DeviceAddPage page;
+    page.setSession(session);
+    for (const QString& step : qAsConst(steps))
+        apply(page, session, step);
+    QCOMPARE(networkOf(session.site()), network);
 }
 
 void TestSiteHistory::stepsAreNamed()

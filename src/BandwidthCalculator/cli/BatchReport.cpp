@@ -2,6 +2,7 @@
 
 #include "Brindle/ToolApplicationHull.h"
 #include "Pantile/core/FileAccess.h"
+#include "cli/NetworkCheck.h"
 #include "report/ReportFiles.h"
 #include "site/SiteSession.h"
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
@@ -53,7 +54,22 @@ int runBatchReport(int argc, char** argv, const CommandLine& commandLine)
     const QString setupNotice = hull->setupNotice();
     if (!setupNotice.isEmpty())
         QTextStream(stderr) << setupNotice << '\n';
+    if (commandLine.action == CommandLine::Action::Check)
+        return checkSiteFile(commandLine);
     return writeReportOfSiteFile(commandLine);
+}
+
+int checkSiteFile(const CommandLine& commandLine)
+{
+    SiteSession session(apt::ToolApplicationHull::instance()->language() == apt::ToolApplicationHull::English);
+    QString error;
+    if (!session.document().read(commandLine.siteFile, error))
+        return fail(QDir::toNativeSeparators(commandLine.siteFile) + QStringLiteral(": ") + error);
+    const NetworkCheck check(session.site().site());
+    QTextStream out(stdout);
+    for (const QString& line : check.lines())
+        out << line << '\n';
+    return check.anythingOver() ? kCheckFoundOverExitCode : 0;
 }
 
 int writeReportOfSiteFile(const CommandLine& commandLine)

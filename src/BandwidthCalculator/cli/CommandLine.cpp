@@ -66,7 +66,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
          ReportKind::Picture}};
     for (const auto& report : reports)
         parser.addOption(report.first);
-    const QCommandLineOption language(QStringLiteral("language"), english("The language of a report: en or zh."),
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   english("Prints every switch and recorder of the site file that is busy or over "
+                                           "its limit and ends: 0 when nothing is over, 3 when something is."));
+    parser.addOption(check);
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      english("The language of a report or a check: en or zh."),
                                       QStringLiteral("language"));
     parser.addOption(language);
     letQtOptionsThrough(parser);
@@ -111,12 +116,19 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     if (exports > 1)
         return refused(english("Only one report can be written at a time."), parser);
+    if (parser.isSet(check)) {
+        if (exports > 0)
+            return refused(english("A check and a report cannot be asked for at once."), parser);
+        if (commandLine.siteFile.isEmpty())
+            return refused(english("A check needs the site file to check."), parser);
+        commandLine.action = CommandLine::Action::Check;
+    }
     if (parser.isSet(language)) {
         const QString code = parser.value(language);
         if (code != QLatin1String("en") && code != QLatin1String("zh"))
             return refused(english("The language must be en or zh."), parser);
-        if (exports == 0)
-            return refused(english("--language is for reports only."), parser);
+        if (commandLine.action == CommandLine::Action::Run)
+            return refused(english("--language is for reports and checks only."), parser);
         commandLine.language = code == QLatin1String("en") ? 0 : 1;
     }
     if (exports == 1 && commandLine.siteFile.isEmpty())

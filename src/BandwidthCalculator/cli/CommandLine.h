@@ -15,6 +15,9 @@ struct CommandLine
         Run,
         // Write a report of the site file without a window and end.
         Export,
+        // Check the site file's network without a window: print what is busy
+        // or over and end with 0 (nothing over) or 3.
+        Check,
         // Print the text to standard output and end with exit code 0.
         Print,
         // Print the text (the error and the usage) to standard error and end

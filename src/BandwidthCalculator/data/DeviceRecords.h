@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/NetworkRecords.h"
+
 #include <QMetaType>
 #include <QSet>
 #include <QString>
@@ -48,6 +50,8 @@ struct StructDeviceItem
     // kbps of one stream.
     double bitRate = 0.0001;
     int channelGroupNumber = 0;
+    // The switch and recorder the group sits on, and its cameras' PoE class.
+    GroupPlacement placement;
 };
 
 // The smallest positive group number that is not used: a freed number is

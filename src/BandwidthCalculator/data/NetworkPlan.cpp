@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kBytesPerTerabyte = 1e12;
+using StorageUnits::kBytesPerTerabyte;
 
 template<typename Item>
 int indexOfName(const QVector<Item>& items, const QString& name)
@@ -47,7 +47,7 @@ LoadStatus uplinkStatus(double loadKbps, double capacityKbps)
 {
     if (loadKbps > capacityKbps)
         return LoadStatus::Over;
-    if (loadKbps > capacityKbps * LinkRules::kUsableShare)
+    if (loadKbps * 10.0 > capacityKbps * LinkRules::kUsableTenths)
         return LoadStatus::Busy;
     return LoadStatus::Fits;
 }
@@ -273,6 +273,61 @@ QString NetworkPlanner::tooLargeLine(const StructDeviceItem& group, double kbps,
     return tr("%1 needs %2 TB for the retention; a recorder holds %3 TB")
         .arg(group.channelName, QString::number(bytes / kBytesPerTerabyte, 'f', 2),
              QString::number(usableBytes(recorder) / kBytesPerTerabyte, 'f', 2));
+}
+
+namespace {
+
+using PlacementName = QString GroupPlacement::*;
+
+void renamePlacements(Site& site, PlacementName member, const QString& from, const QString& to)
+{
+    for (StructDeviceItem& group : site.groups) {
+        QString& name = group.placement.*member;
+        if (!name.isEmpty() && name.compare(from, Qt::CaseInsensitive) == 0)
+            name = to;
+    }
+}
+
+void assignPlacements(Site& site, PlacementName member, const QVector<int>& groupIndexes, const QString& name)
+{
+    for (int index : groupIndexes)
+        site.groups[index].placement.*member = name;
+}
+
+} // namespace
+
+void NetworkPlanner::changeSwitch(Site& site, int index, const NetworkSwitch& changed)
+{
+    renamePlacements(site, &GroupPlacement::switchName, site.switches.at(index).name, changed.name);
+    site.switches[index] = changed;
+}
+
+void NetworkPlanner::changeRecorder(Site& site, int index, const Recorder& changed)
+{
+    renamePlacements(site, &GroupPlacement::recorderName, site.recorders.at(index).name, changed.name);
+    site.recorders[index] = changed;
+}
+
+void NetworkPlanner::removeSwitch(Site& site, int index)
+{
+    renamePlacements(site, &GroupPlacement::switchName, site.switches.at(index).name, QString());
+    site.switches.remove(index);
+}
+
+void NetworkPlanner::removeRecorder(Site& site, int index)
+{
+    renamePlacements(site, &GroupPlacement::recorderName, site.recorders.at(index).name, QString());
+    site.recorders.remove(index);
+}
+
+void NetworkPlanner::assignSwitch(Site& site, const QVector<int>& groupIndexes, const QString& name)
+{
+    assignPlacements(site, &GroupPlacement::switchName, groupIndexes, name);
+}
+
+void NetworkPlanner::assignRecorder(Site& site, const QVector<int>& groupIndexes, const QString& name)
+{
+    assignPlacements(site, &GroupPlacement::recorderName, groupIndexes, name);
 }
 
 Site NetworkPlanner::splitGroup(const Site& site, int index, int firstChannels)

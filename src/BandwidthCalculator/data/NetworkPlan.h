@@ -113,6 +113,17 @@ public:
     // "Recorder 1", "Recorder 2", ...: the first such name no recorder has.
     static QString newRecorderName(const QVector<Recorder>& recorders);
 
+    // A switch or recorder written anew in place: the groups on it follow a
+    // new name.
+    static void changeSwitch(Site& site, int index, const NetworkSwitch& changed);
+    static void changeRecorder(Site& site, int index, const Recorder& changed);
+    // Removes a switch or recorder; its groups are left without one.
+    static void removeSwitch(Site& site, int index);
+    static void removeRecorder(Site& site, int index);
+    // Puts the groups on the switch or recorder of that name (empty: none).
+    static void assignSwitch(Site& site, const QVector<int>& groupIndexes, const QString& name);
+    static void assignRecorder(Site& site, const QVector<int>& groupIndexes, const QString& name);
+
 private:
     static QString tooLargeLine(const StructDeviceItem& group, double kbps, double bytes, const Recorder& recorder);
 };

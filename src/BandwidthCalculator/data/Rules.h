@@ -36,3 +36,27 @@ constexpr int kUsableTenths = 7;
 constexpr double kUsableShare = kUsableTenths / 10.0;
 
 } // namespace LinkRules
+
+// Storage is counted in decimal units, as disks are sold.
+namespace StorageUnits {
+
+constexpr double kBytesPerGigabyte = 1e9;
+constexpr double kBytesPerTerabyte = 1e12;
+
+} // namespace StorageUnits
+
+// What the site's network can hold, and how its links are counted.
+namespace NetworkRules {
+
+// Uplinks and recorder limits are decimal: N Mbps carry N x 1000 kbps.
+constexpr double kKbpsPerMbps = 1000.0;
+constexpr int kLongestName = 40;
+constexpr int kFastestUplinkMbps = 400000;
+constexpr int kLargestPoeBudgetW = 10000;
+constexpr int kFastestRecorderMbps = 100000;
+constexpr int kMostBays = 128;
+constexpr double kSmallestDiskTB = 0.5;
+constexpr double kLargestDiskTB = 100.0;
+constexpr int kHighestPoeClass = 8;
+
+} // namespace NetworkRules

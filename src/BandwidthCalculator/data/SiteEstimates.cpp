@@ -8,17 +8,32 @@ namespace {
 constexpr double kBitsPerByte = 8.0;
 constexpr double kBitsPerKilobit = 1000.0;
 constexpr double kSecondsPerHour = 3600.0;
-constexpr double kBytesPerGigabyte = 1e9;
-constexpr double kBytesPerTerabyte = 1e12;
+using StorageUnits::kBytesPerGigabyte;
+using StorageUnits::kBytesPerTerabyte;
+
+double bytesPerSecond(const StructDeviceItem& group)
+{
+    return group.channelCount * group.bitRate * kBitsPerKilobit / kBitsPerByte;
+}
+
+double recordedBytes(double perSecond, const StorageSettings& storage)
+{
+    return perSecond * kSecondsPerHour * storage.recordingHoursPerDay * storage.retentionDays;
+}
 } // namespace
+
+double groupStorageBytes(const StructDeviceItem& group, const StorageSettings& storage)
+{
+    return recordedBytes(bytesPerSecond(group), storage);
+}
 
 StorageFigure storageFigure(const QVector<StructDeviceItem>& groups, const StorageSettings& storage)
 {
-    double bytesPerSecond = 0.0;
+    double perSecond = 0.0;
     for (const StructDeviceItem& group : groups)
-        bytesPerSecond += group.channelCount * group.bitRate * kBitsPerKilobit / kBitsPerByte;
+        perSecond += bytesPerSecond(group);
     StorageFigure figure;
-    figure.bytes = bytesPerSecond * kSecondsPerHour * storage.recordingHoursPerDay * storage.retentionDays;
+    figure.bytes = recordedBytes(perSecond, storage);
     const bool terabytes = figure.bytes >= kBytesPerTerabyte;
     figure.value = QString::number(figure.bytes / (terabytes ? kBytesPerTerabyte : kBytesPerGigabyte), 'f', 2);
     figure.unit = terabytes ? QStringLiteral("TB") : QStringLiteral("GB");

@@ -21,6 +21,8 @@ struct StorageFigure
 
 // bytes = sum of (channels x rate in kbps x 1000 / 8) x 3600 x hours x days.
 StorageFigure storageFigure(const QVector<StructDeviceItem>& groups, const StorageSettings& storage);
+// The bytes one group records.
+double groupStorageBytes(const StructDeviceItem& group, const StorageSettings& storage);
 
 // One proposal of the encoding tab: "0" for each value when no setting fits.
 struct EncodingProposal

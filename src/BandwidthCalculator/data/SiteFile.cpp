@@ -1,6 +1,7 @@
 #include "data/SiteFile.h"
 
 #include "data/GroupRules.h"
+#include "data/NetworkPlan.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -9,6 +10,7 @@
 #include <QJsonParseError>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -162,6 +164,162 @@ bool readGroups(const QJsonValue& value, QVector<StructDeviceItem>& groups, QStr
     return true;
 }
 
+// A name of the network: 1 to 40 characters, unique within its kind
+// regardless of case.
+QString networkNameProblem(const QJsonValue& value, const QSet<QString>& taken)
+{
+    if (!value.isString() || value.toString().trimmed().isEmpty()
+        || value.toString().size() > NetworkRules::kLongestName)
+        return SiteFile::tr("the name must be a text of 1 to 40 characters.");
+    if (taken.contains(value.toString().toCaseFolded()))
+        return SiteFile::tr("the name is used by an earlier one.");
+    return QString();
+}
+
+std::optional<int> wholeNumberFrom(const QJsonValue& value, int lowest, int highest)
+{
+    const std::optional<int> number = wholeNumber(value);
+    if (!number || *number < lowest || *number > highest)
+        return std::nullopt;
+    return number;
+}
+
+QString switchProblem(const QJsonObject& object, NetworkSwitch& read)
+{
+    const std::optional<int> uplink =
+        wholeNumberFrom(object.value(QStringLiteral("uplinkMbps")), 1, NetworkRules::kFastestUplinkMbps);
+    if (!uplink)
+        return SiteFile::tr("the uplink must be a whole number of Mbps from 1 to 400000.");
+    const QJsonValue budgetValue = object.value(QStringLiteral("poeBudgetW"));
+    const std::optional<int> budget = budgetValue.isUndefined()
+        ? std::optional<int>(0)
+        : wholeNumberFrom(budgetValue, 0, NetworkRules::kLargestPoeBudgetW);
+    if (!budget)
+        return SiteFile::tr("the PoE budget must be a whole number of W from 0 to 10000.");
+    read.uplinkMbps = *uplink;
+    read.poeBudgetW = *budget;
+    return QString();
+}
+
+QString recorderProblem(const QJsonObject& object, Recorder& read)
+{
+    const std::optional<int> incoming =
+        wholeNumberFrom(object.value(QStringLiteral("incomingMbps")), 1, NetworkRules::kFastestRecorderMbps);
+    if (!incoming)
+        return SiteFile::tr("the incoming bandwidth must be a whole number of Mbps from 1 to 100000.");
+    const std::optional<int> bays = wholeNumberFrom(object.value(QStringLiteral("bays")), 1, NetworkRules::kMostBays);
+    if (!bays)
+        return SiteFile::tr("the disk bays must be a whole number from 1 to 128.");
+    const QJsonValue disk = object.value(QStringLiteral("diskTB"));
+    if (!disk.isDouble() || !(disk.toDouble() >= NetworkRules::kSmallestDiskTB)
+        || !(disk.toDouble() <= NetworkRules::kLargestDiskTB))
+        return SiteFile::tr("the disk size must be a number of TB from 0.5 to 100.");
+    const std::optional<RaidLevel> raid = raidFromWord(object.value(QStringLiteral("raid")).toString());
+    if (!raid)
+        return SiteFile::tr("the RAID level must be none, raid1, raid5, raid6 or raid10.");
+    read.incomingMbps = *incoming;
+    read.bays = *bays;
+    read.diskTB = std::round(disk.toDouble() * 100.0) / 100.0;
+    read.raid = *raid;
+    return raidFault(read);
+}
+
+// How a list of the network is read and named in messages.
+template<typename Item>
+struct NetworkList
+{
+    QString notAList;
+    // "Switch" or "Recorder", before its position in the list.
+    QString item;
+    QString (*problemOf)(const QJsonObject&, Item&);
+};
+
+// Reads the switches or the recorders: a list of objects, each named.
+template<typename Item>
+bool readNetworkList(const QJsonValue& value, QVector<Item>& items, QString& error, const NetworkList<Item>& list)
+{
+    if (value.isUndefined() || value.isNull())
+        return true;
+    if (!value.isArray()) {
+        error = list.notAList;
+        return false;
+    }
+    const QJsonArray array = value.toArray();
+    QSet<QString> names;
+    QVector<Item> read;
+    for (int position = 0; position < array.size(); ++position) {
+        const QJsonObject object = array.at(position).toObject();
+        const QJsonValue name = object.value(QStringLiteral("name"));
+        Item item;
+        QString problem = array.at(position).isObject() ? networkNameProblem(name, names)
+                                                        : SiteFile::tr("it is not a JSON object.");
+        if (problem.isEmpty())
+            problem = list.problemOf(object, item);
+        if (!problem.isEmpty()) {
+            error = SiteFile::tr("%1 %2 (\"%3\"): %4")
+                        .arg(list.item)
+                        .arg(position + 1)
+                        .arg(name.toString().left(NetworkRules::kLongestName + 10), problem);
+            return false;
+        }
+        item.name = name.toString();
+        names.insert(item.name.toCaseFolded());
+        read.append(item);
+    }
+    items = read;
+    return true;
+}
+
+// A group's switch or recorder: none, or one the site has (its name as the
+// site spells it).
+template<typename Item>
+bool readPlacedOn(const QJsonValue& value, const QVector<Item>& items, QString& name)
+{
+    if (value.isUndefined() || value.isNull())
+        return true;
+    for (const Item& item : items) {
+        if (value.isString() && item.name.compare(value.toString(), Qt::CaseInsensitive) == 0) {
+            name = item.name;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString placementProblem(const QJsonObject& object, const Site& site, StructDeviceItem& group)
+{
+    GroupPlacement placement;
+    const QJsonValue switchName = object.value(QStringLiteral("switch"));
+    if (!readPlacedOn(switchName, site.switches, placement.switchName))
+        return SiteFile::tr("the switch \"%1\" is not one of the site's switches.").arg(switchName.toString());
+    const QJsonValue recorderName = object.value(QStringLiteral("recorder"));
+    if (!readPlacedOn(recorderName, site.recorders, placement.recorderName))
+        return SiteFile::tr("the recorder \"%1\" is not one of the site's recorders.").arg(recorderName.toString());
+    const QJsonValue poeClass = object.value(QStringLiteral("poeClass"));
+    if (!poeClass.isUndefined() && !poeClass.isNull()) {
+        placement.poeClass = wholeNumberFrom(poeClass, 0, NetworkRules::kHighestPoeClass);
+        if (!placement.poeClass)
+            return SiteFile::tr("the PoE class must be a whole number from 0 to 8.");
+        if (group.deviceType != DeviceKind::Ipc)
+            return SiteFile::tr("only a group of IP cameras has a PoE class.");
+    }
+    group.placement = placement;
+    return QString();
+}
+
+bool readPlacements(const QJsonValue& groups, Site& site, QString& error)
+{
+    const QJsonArray array = groups.toArray();
+    for (int position = 0; position < site.groups.size(); ++position) {
+        const QString problem = placementProblem(array.at(position).toObject(), site, site.groups[position]);
+        if (!problem.isEmpty()) {
+            error = SiteFile::tr("Group %1 (\"%2\"): %3").arg(position + 1).arg(groupUserName(site.groups.at(position)), problem);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool readDetails(const QJsonValue& value, SiteDetails& details, QString& error)
 {
     if (value.isUndefined() || value.isNull())
@@ -253,8 +411,8 @@ bool readHeader(const QJsonObject& root, QString& error)
         return false;
     }
     if (*version > SiteFile::kVersion) {
-        error = SiteFile::tr("The file is a site file of version %1; this program reads version 1 only. "
-                   "Open it with a newer version of the program.")
+        error = SiteFile::tr("The file is a site file of version %1; this program reads versions 1 and 2 only. "
+                             "Open it with a newer version of the program.")
                     .arg(*version);
         return false;
     }
@@ -279,6 +437,41 @@ QJsonObject groupObject(const StructDeviceItem& group)
         object.insert(QStringLiteral("scene"), group.scenceName);
     }
     return object;
+}
+
+// What version 2 adds to a group: only what is set.
+void insertPlacement(QJsonObject& object, const GroupPlacement& placement)
+{
+    if (!placement.switchName.isEmpty())
+        object.insert(QStringLiteral("switch"), placement.switchName);
+    if (!placement.recorderName.isEmpty())
+        object.insert(QStringLiteral("recorder"), placement.recorderName);
+    if (placement.poeClass)
+        object.insert(QStringLiteral("poeClass"), *placement.poeClass);
+}
+
+QJsonArray switchesArray(const QVector<NetworkSwitch>& switches)
+{
+    QJsonArray array;
+    for (const NetworkSwitch& each : switches) {
+        array.append(QJsonObject {{QStringLiteral("name"), each.name},
+                                  {QStringLiteral("uplinkMbps"), each.uplinkMbps},
+                                  {QStringLiteral("poeBudgetW"), each.poeBudgetW}});
+    }
+    return array;
+}
+
+QJsonArray recordersArray(const QVector<Recorder>& recorders)
+{
+    QJsonArray array;
+    for (const Recorder& each : recorders) {
+        array.append(QJsonObject {{QStringLiteral("name"), each.name},
+                                  {QStringLiteral("incomingMbps"), each.incomingMbps},
+                                  {QStringLiteral("bays"), each.bays},
+                                  {QStringLiteral("diskTB"), each.diskTB},
+                                  {QStringLiteral("raid"), raidWord(each.raid)}});
+    }
+    return array;
 }
 
 QJsonObject encodingObject(const EncodingSettings& settings)
@@ -338,7 +531,14 @@ SiteFile::Reading SiteFile::read(const QByteArray& bytes, const EncodingSettings
     QString notice;
     if (!readGroups(root.value(QStringLiteral("groups")), read.groups, error, notice)
         || !readDetails(root.value(QStringLiteral("details")), read.details, error)
-        || !readStorage(root, read.storage, error))
+        || !readStorage(root, read.storage, error)
+        || !readNetworkList(root.value(QStringLiteral("switches")), read.switches, error,
+                            NetworkList<NetworkSwitch> {SiteFile::tr("The switches are not a list."),
+                                                        SiteFile::tr("Switch"), &switchProblem})
+        || !readNetworkList(root.value(QStringLiteral("recorders")), read.recorders, error,
+                            NetworkList<Recorder> {SiteFile::tr("The recorders are not a list."),
+                                                   SiteFile::tr("Recorder"), &recorderProblem})
+        || !readPlacements(root.value(QStringLiteral("groups")), read, error))
         return reading;
     read.encoding = readEncodingSettings(root.value(QStringLiteral("encodingSettings")), current);
     reading.site = read;
@@ -367,10 +567,14 @@ SiteFile::Reading SiteFile::load(const QString& path, const EncodingSettings& cu
 QByteArray SiteFile::write(const Site& site)
 {
     QJsonArray groups;
-    for (const StructDeviceItem& group : site.groups)
-        groups.append(groupObject(group));
+    for (const StructDeviceItem& group : site.groups) {
+        QJsonObject object = groupObject(group);
+        insertPlacement(object, group.placement);
+        groups.append(object);
+    }
+    const int version = versionFor(site);
     QJsonObject root{{QStringLiteral("format"), kFormat},
-                     {QStringLiteral("version"), kVersion},
+                     {QStringLiteral("version"), version},
                      {QStringLiteral("videoStandard"), site.videoStandard == NTSC ? QStringLiteral("NTSC") : QStringLiteral("PAL")},
                      {QStringLiteral("groups"), groups},
                      {QStringLiteral("encodingSettings"), encodingObject(site.encoding)},
@@ -383,7 +587,19 @@ QByteArray SiteFile::write(const Site& site)
                      {QStringLiteral("recordingHoursPerDay"), site.storage.recordingHoursPerDay}};
     if (!site.name.isEmpty())
         root.insert(QStringLiteral("name"), site.name);
+    if (version >= 2) {
+        root.insert(QStringLiteral("switches"), switchesArray(site.switches));
+        root.insert(QStringLiteral("recorders"), recordersArray(site.recorders));
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+int SiteFile::versionFor(const Site& site)
+{
+    const bool placed = std::any_of(site.groups.cbegin(), site.groups.cend(), [](const StructDeviceItem& group) {
+        return !group.placement.isEmpty();
+    });
+    return placed || !site.switches.isEmpty() || !site.recorders.isEmpty() ? 2 : 1;
 }
 
 bool SiteFile::save(const QString& path, const Site& site, QString& error, ShareTools::FileStamp* written)

@@ -22,7 +22,9 @@ class SiteFile
     Q_DECLARE_TR_FUNCTIONS(SiteFile)
 
 public:
-    static constexpr int kVersion = 1;
+    // Version 2 adds the site's network; a site without one is written as
+    // version 1, which earlier copies of the program read.
+    static constexpr int kVersion = 2;
     static constexpr int kLongestGroupName = SiteLimits::kLongestGroupName;
     static constexpr int kLongestDetail = SiteLimits::kLongestDetail;
     // The most that one group within the site limits takes in a written
@@ -55,6 +57,8 @@ public:
     static Reading load(const QString& path, const EncodingSettings& current);
 
     static QByteArray write(const Site& site);
+    // The version a site is written as.
+    static int versionFor(const Site& site);
     // Replaces the file only once the whole new content is on disk; a failed
     // save leaves the old file as it was and gives the system's reason.
     static bool save(const QString& path, const Site& site, QString& error, ShareTools::FileStamp* written = nullptr);

@@ -48,7 +48,8 @@ bool operator==(const StructDeviceItem& left, const StructDeviceItem& right)
         && left.channelName == right.channelName && left.scenceName == right.scenceName && left.encodingType == right.encodingType
         && left.streamCount == right.streamCount && left.channelCount == right.channelCount
         && left.resolution == right.resolution && left.frameRate == right.frameRate
-        && left.bitRate == right.bitRate && left.channelGroupNumber == right.channelGroupNumber;
+        && left.bitRate == right.bitRate && left.channelGroupNumber == right.channelGroupNumber
+        && left.placement == right.placement;
 }
 
 bool operator!=(const StructDeviceItem& left, const StructDeviceItem& right)
@@ -80,7 +81,8 @@ bool operator!=(const StorageSettings& left, const StorageSettings& right)
 bool operator==(const Site& left, const Site& right)
 {
     return left.name == right.name && left.details == right.details && left.videoStandard == right.videoStandard
-        && left.groups == right.groups && left.encoding == right.encoding && left.storage == right.storage;
+        && left.groups == right.groups && left.encoding == right.encoding && left.storage == right.storage
+        && left.switches == right.switches && left.recorders == right.recorders;
 }
 
 bool operator!=(const Site& left, const Site& right)

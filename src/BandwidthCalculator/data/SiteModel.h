@@ -67,6 +67,9 @@ struct Site
     QVector<StructDeviceItem> groups;
     EncodingSettings encoding;
     StorageSettings storage;
+    // The site's network, in the order the user added them.
+    QVector<NetworkSwitch> switches;
+    QVector<Recorder> recorders;
 };
 
 bool operator==(const Site& left, const Site& right);

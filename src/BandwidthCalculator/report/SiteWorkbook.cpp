@@ -42,7 +42,7 @@ constexpr int kStorageRow = 9;
 constexpr int kLoadNoteRow = 11;
 constexpr int kStorageNoteRow = 12;
 
-constexpr double kBytesPerTerabyte = 1e12;
+using StorageUnits::kBytesPerTerabyte;
 // Excel's limit for the text of a cell.
 constexpr int kLongestCellText = 32767;
 constexpr double kNarrowestColumn = 6.0;

@@ -291,6 +291,69 @@ void SiteHistory::changeSite(const QString& text, const std::function<void(Site&
         m_undoStack->push(new SiteChanged(m_site, text, after));
 }
 
+void SiteHistory::addSwitch(const NetworkSwitch& added)
+{
+    changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "add switch %1"), added.name),
+               [&added](Site& site) { site.switches.append(added); });
+}
+
+void SiteHistory::changeSwitch(int index, const NetworkSwitch& changed)
+{
+    changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "change switch %1"), changed.name),
+               [index, &changed](Site& site) { NetworkPlanner::changeSwitch(site, index, changed); });
+}
+
+void SiteHistory::removeSwitch(int index)
+{
+    changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "remove switch %1"), m_site->site().switches.at(index).name),
+               [index](Site& site) { NetworkPlanner::removeSwitch(site, index); });
+}
+
+void SiteHistory::addRecorder(const Recorder& added)
+{
+    changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "add recorder %1"), added.name),
+               [&added](Site& site) { site.recorders.append(added); });
+}
+
+void SiteHistory::changeRecorder(int index, const Recorder& changed)
+{
+    changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "change recorder %1"), changed.name),
+               [index, &changed](Site& site) { NetworkPlanner::changeRecorder(site, index, changed); });
+}
+
+void SiteHistory::removeRecorder(int index)
+{
+    changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "remove recorder %1"), m_site->site().recorders.at(index).name),
+               [index](Site& site) { NetworkPlanner::removeRecorder(site, index); });
+}
+
+void SiteHistory::assignSwitch(const QVector<int>& groupIndexes, const QString& name)
+{
+    changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "put groups on a switch")),
+               [&groupIndexes, &name](Site& site) { NetworkPlanner::assignSwitch(site, groupIndexes, name); });
+}
+
+void SiteHistory::assignRecorder(const QVector<int>& groupIndexes, const QString& name)
+{
+    changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "put groups on a recorder")),
+               [&groupIndexes, &name](Site& site) { NetworkPlanner::assignRecorder(site, groupIndexes, name); });
+}
+
+NetworkPlanner::Placement SiteHistory::placeGroups(const Recorder& recorderTemplate)
+{
+    NetworkPlanner::Placement placement = NetworkPlanner::placeGroups(m_site->site(), recorderTemplate);
+    changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "place groups on recorders")),
+               [&placement](Site& site) { site = placement.site; });
+    return placement;
+}
+
+void SiteHistory::splitGroup(int index, int firstChannels)
+{
+    const Site split = NetworkPlanner::splitGroup(m_site->site(), index, firstChannels);
+    changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "split %1"), m_site->group(index).channelName),
+               [&split](Site& site) { site = split; });
+}
+
 void SiteHistory::startAnew()
 {
     m_undoStack->clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DeviceRecords.h"
+#include "data/NetworkPlan.h"
 
 #include <QObject>
 #include <QString>
@@ -39,6 +40,20 @@ public:
     // named by the text: the site before and after it are kept whole. An
     // edit that changes nothing is no step.
     void changeSite(const QString& text, const std::function<void(Site&)>& edit);
+
+    // The site's network, each change one step.
+    void addSwitch(const NetworkSwitch& added);
+    void changeSwitch(int index, const NetworkSwitch& changed);
+    void removeSwitch(int index);
+    void addRecorder(const Recorder& added);
+    void changeRecorder(int index, const Recorder& changed);
+    void removeRecorder(int index);
+    void assignSwitch(const QVector<int>& groupIndexes, const QString& name);
+    void assignRecorder(const QVector<int>& groupIndexes, const QString& name);
+    // Places the groups without a recorder in one step; the result names the
+    // groups that did not fit.
+    NetworkPlanner::Placement placeGroups(const Recorder& recorderTemplate);
+    void splitGroup(int index, int firstChannels);
 
     // An opened or new site starts with an empty history.
     void startAnew();

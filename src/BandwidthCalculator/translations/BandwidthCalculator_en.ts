@@ -4,52 +4,52 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="27"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="32"/>
         <source>User Help</source>
         <translation>User manual</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="28"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="33"/>
         <source>Update Scence</source>
         <translation>Update scenes</translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="29"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="34"/>
         <source>v3.0.0.1build</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="55"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="60"/>
         <source>/User Manual of Kestrow Bandwidth Calculator_V2.0_20160120.pdf</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="60"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="65"/>
         <source>No user manual found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="72"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="77"/>
         <source>No program could open the user manual. It is %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="104"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="109"/>
         <source>The language changes at the next start of the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="108"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="113"/>
         <source>The language could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="109"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="114"/>
         <source>The language could not be saved: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="121"/>
+        <location filename="../ui/AboutDialog/AboutDialog.cpp" line="126"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
@@ -110,13 +110,13 @@
 <context>
     <name>BandwidthCalculator</name>
     <message>
-        <location filename="../cli/BatchReport.cpp" line="65"/>
+        <location filename="../cli/BatchReport.cpp" line="85"/>
         <source>%1 is the site file itself; a report never replaces it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../main.cpp" line="76"/>
-        <location filename="../cli/BatchReport.cpp" line="50"/>
+        <location filename="../cli/BatchReport.cpp" line="52"/>
         <source>BandwidthCalculator</source>
         <translation>Bandwidth Calculator</translation>
     </message>
@@ -860,6 +860,82 @@
     </message>
 </context>
 <context>
+    <name>NetworkCheck</name>
+    <message>
+        <location filename="../cli/NetworkCheck.cpp" line="34"/>
+        <source>fits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/NetworkCheck.cpp" line="36"/>
+        <source>busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/NetworkCheck.cpp" line="38"/>
+        <source>over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/NetworkCheck.cpp" line="46"/>
+        <source>Switch %1: uplink %2 of %3 (%4), %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/NetworkCheck.cpp" line="51"/>
+        <source>Switch %1: PoE %2 W of %3 W, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/NetworkCheck.cpp" line="62"/>
+        <source>Recorder %1: incoming %2 of %3 (%4), %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/NetworkCheck.cpp" line="67"/>
+        <source>Recorder %1: storage %2 of %3 usable, %4 of %5 days fit, %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlanner</name>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="176"/>
+        <source>RAID 1 takes exactly 2 bays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="178"/>
+        <source>RAID 5 takes at least 3 bays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="180"/>
+        <source>RAID 6 takes at least 4 bays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="184"/>
+        <source>RAID 10 takes an even number of at least 4 bays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="206"/>
+        <source>Recorder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="270"/>
+        <source>%1 needs %2; a recorder takes %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="273"/>
+        <source>%1 needs %2 TB for the retention; a recorder holds %3 TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportFiles</name>
     <message>
         <location filename="../report/ReportFiles.cpp" line="12"/>
@@ -973,127 +1049,218 @@
 <context>
     <name>SiteFile</name>
     <message>
-        <location filename="../data/SiteFile.cpp" line="74"/>
+        <location filename="../data/SiteFile.cpp" line="76"/>
         <source>the name is not a text.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="81"/>
+        <location filename="../data/SiteFile.cpp" line="83"/>
         <source>the device type must be IPC or DVR.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="93"/>
+        <location filename="../data/SiteFile.cpp" line="95"/>
         <source>the rate mode must be fixed or scene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="101"/>
+        <location filename="../data/SiteFile.cpp" line="103"/>
         <source>the resolution, frame rate, scene and encoding must be texts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="131"/>
+        <location filename="../data/SiteFile.cpp" line="133"/>
         <source>The file holds no list of groups.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="136"/>
+        <location filename="../data/SiteFile.cpp" line="138"/>
         <source>The file holds %1 groups; a site holds at most 100000.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="149"/>
+        <location filename="../data/SiteFile.cpp" line="151"/>
         <source>the group is not a JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="151"/>
+        <location filename="../data/SiteFile.cpp" line="153"/>
         <source>the number %1 is used by an earlier group.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="153"/>
+        <location filename="../data/SiteFile.cpp" line="155"/>
+        <location filename="../data/SiteFile.cpp" line="316"/>
         <source>Group %1 (&quot;%2&quot;): %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="161"/>
+        <location filename="../data/SiteFile.cpp" line="163"/>
         <source>Control characters in the texts of its groups were replaced by spaces.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="170"/>
-        <source>The site details are not a JSON object.</source>
+        <location filename="../data/SiteFile.cpp" line="173"/>
+        <source>the name must be a text of 1 to 40 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="180"/>
-        <source>The site detail &quot;%1&quot; must be a text of at most 2000 characters.</source>
+        <location filename="../data/SiteFile.cpp" line="175"/>
+        <source>the name is used by an earlier one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="193"/>
-        <source>The retention must be a whole number of days from 1 to 3650.</source>
+        <location filename="../data/SiteFile.cpp" line="192"/>
+        <source>the uplink must be a whole number of Mbps from 1 to 400000.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="202"/>
-        <source>The recording time must be a whole number of hours from 1 to 24 a day.</source>
+        <location filename="../data/SiteFile.cpp" line="198"/>
+        <source>the PoE budget must be a whole number of W from 0 to 10000.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="247"/>
-        <source>The file is not a site file of this program: its &quot;format&quot; is not &quot;kestrow-bandwidth-site&quot;.</source>
+        <location filename="../data/SiteFile.cpp" line="209"/>
+        <source>the incoming bandwidth must be a whole number of Mbps from 1 to 100000.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="252"/>
-        <source>The file gives no valid site file version.</source>
+        <location filename="../data/SiteFile.cpp" line="212"/>
+        <source>the disk bays must be a whole number from 1 to 128.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="256"/>
-        <source>The file is a site file of version %1; this program reads version 1 only. Open it with a newer version of the program.</source>
+        <location filename="../data/SiteFile.cpp" line="216"/>
+        <source>the disk size must be a number of TB from 0.5 to 100.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="308"/>
-        <source>The file is empty.</source>
+        <location filename="../data/SiteFile.cpp" line="219"/>
+        <source>the RAID level must be none, raid1, raid5, raid6 or raid10.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="314"/>
-        <source>The file is not a site file: %1 at character %2.</source>
+        <location filename="../data/SiteFile.cpp" line="255"/>
+        <source>it is not a JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="318"/>
-        <source>The file is not a site file: it holds no JSON object.</source>
+        <location filename="../data/SiteFile.cpp" line="259"/>
+        <source>%1 %2 (&quot;%3&quot;): %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="294"/>
+        <source>the switch &quot;%1&quot; is not one of the site&apos;s switches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="297"/>
+        <source>the recorder &quot;%1&quot; is not one of the site&apos;s recorders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="302"/>
+        <source>the PoE class must be a whole number from 0 to 8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="304"/>
+        <source>only a group of IP cameras has a PoE class.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../data/SiteFile.cpp" line="328"/>
+        <source>The site details are not a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="338"/>
+        <source>The site detail &quot;%1&quot; must be a text of at most 2000 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="351"/>
+        <source>The retention must be a whole number of days from 1 to 3650.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="360"/>
+        <source>The recording time must be a whole number of hours from 1 to 24 a day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="405"/>
+        <source>The file is not a site file of this program: its &quot;format&quot; is not &quot;kestrow-bandwidth-site&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="410"/>
+        <source>The file gives no valid site file version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="414"/>
+        <source>The file is a site file of version %1; this program reads versions 1 and 2 only. Open it with a newer version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="501"/>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="507"/>
+        <source>The file is not a site file: %1 at character %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="511"/>
+        <source>The file is not a site file: it holds no JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="521"/>
         <source>The site name must be a text of at most 2000 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="334"/>
+        <location filename="../data/SiteFile.cpp" line="527"/>
         <source>The video standard must be PAL or NTSC.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="355"/>
+        <location filename="../data/SiteFile.cpp" line="536"/>
+        <source>The switches are not a list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="537"/>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="539"/>
+        <source>The recorders are not a list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="540"/>
+        <source>Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="555"/>
         <source>The file is larger than %1 MB; no site file is that large.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="359"/>
+        <location filename="../data/SiteFile.cpp" line="559"/>
         <source>The file cannot be read: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="393"/>
+        <location filename="../data/SiteFile.cpp" line="609"/>
         <source>The site could not be saved to %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1133,6 +1300,56 @@
     <message>
         <location filename="../site/SiteHistory.cpp" line="179"/>
         <source>change the site details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="296"/>
+        <source>add switch %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="302"/>
+        <source>change switch %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="308"/>
+        <source>remove switch %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="314"/>
+        <source>add recorder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="320"/>
+        <source>change recorder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="326"/>
+        <source>remove recorder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="332"/>
+        <source>put groups on a switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="338"/>
+        <source>put groups on a recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="345"/>
+        <source>place groups on recorders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="353"/>
+        <source>split %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1186,18 +1403,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="185"/>
+        <location filename="../report/PdfReportLayout.cpp" line="186"/>
         <source>The %1 groups of the largest bandwidth, and the other groups together in the hatched bar.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="194"/>
+        <location filename="../report/PdfReportLayout.cpp" line="195"/>
         <location filename="../report/SiteWorkbook.cpp" line="382"/>
         <source>Encoding proposal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="369"/>
+        <location filename="../report/PdfReportLayout.cpp" line="370"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>

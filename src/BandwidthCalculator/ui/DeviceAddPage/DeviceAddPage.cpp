@@ -171,9 +171,12 @@ void DeviceAddPage::onUpdateDeviceItem(const StructDeviceItem& deviceItem)
     const int index = m_site->indexOfGroup(deviceItem.channelGroupNumber);
     if (index < 0)
         return;
+    // The editor changes a group's settings; where it sits in the network stays.
+    StructDeviceItem updated = deviceItem;
+    updated.placement = m_site->group(index).placement;
     {
         const QScopedValueRollback<bool> changing(m_changingSite, true);
-        m_history->updateGroup(index, deviceItem);
+        m_history->updateGroup(index, updated);
     }
     updateTotals();
 }

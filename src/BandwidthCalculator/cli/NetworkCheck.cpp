@@ -1,0 +1,76 @@
+#include "cli/NetworkCheck.h"
+
+#include "data/Rules.h"
+
+#include <cmath>
+
+namespace {
+
+using StorageUnits::kBytesPerTerabyte;
+
+QString percent(double share)
+{
+    return QString::number(std::round(share * 100.0)) + QLatin1Char('%');
+}
+
+QString terabytes(double bytes)
+{
+    return QString::number(bytes / kBytesPerTerabyte, 'f', 2) + QStringLiteral(" TB");
+}
+
+} // namespace
+
+NetworkCheck::NetworkCheck(const Site& site)
+{
+    const NetworkFigures figures = networkFigures(site);
+    for (int index = 0; index < site.switches.size(); ++index)
+        checkSwitch(site.switches.at(index), figures.switches.at(index));
+    for (int index = 0; index < site.recorders.size(); ++index)
+        checkRecorder(site.recorders.at(index), figures.recorders.at(index), site.storage.retentionDays);
+}
+
+QString NetworkCheck::statusWord(LoadStatus status)
+{
+    switch (status) {
+    case LoadStatus::Fits:
+        return tr("fits");
+    case LoadStatus::Busy:
+        return tr("busy");
+    case LoadStatus::Over:
+        return tr("over");
+    }
+    return QString();
+}
+
+void NetworkCheck::checkSwitch(const NetworkSwitch& networkSwitch, const SwitchFigures& figures)
+{
+    if (figures.status != LoadStatus::Fits) {
+        m_lines << tr("Switch %1: uplink %2 of %3 (%4), %5")
+                       .arg(networkSwitch.name, networkRateText(figures.loadKbps), networkRateText(figures.capacityKbps),
+                            percent(figures.loadShare()), statusWord(figures.status));
+    }
+    if (figures.poeOver) {
+        m_lines << tr("Switch %1: PoE %2 W of %3 W, %4")
+                       .arg(networkSwitch.name, QString::number(figures.poeWatts, 'g', 10))
+                       .arg(networkSwitch.poeBudgetW)
+                       .arg(statusWord(LoadStatus::Over));
+    }
+    m_over = m_over || figures.isOver();
+}
+
+void NetworkCheck::checkRecorder(const Recorder& recorder, const RecorderFigures& figures, int retentionDays)
+{
+    if (figures.incomingOver) {
+        m_lines << tr("Recorder %1: incoming %2 of %3 (%4), %5")
+                       .arg(recorder.name, networkRateText(figures.incomingKbps), networkRateText(figures.limitKbps),
+                            percent(figures.loadShare()), statusWord(LoadStatus::Over));
+    }
+    if (figures.storageOver) {
+        m_lines << tr("Recorder %1: storage %2 of %3 usable, %4 of %5 days fit, %6")
+                       .arg(recorder.name, terabytes(figures.storageBytes), terabytes(figures.usableBytes),
+                            QString::number(figures.daysThatFit, 'f', 1))
+                       .arg(retentionDays)
+                       .arg(statusWord(LoadStatus::Over));
+    }
+    m_over = m_over || figures.isOver();
+}
