@@ -195,7 +195,8 @@ void TestDeviceEditorSettings::customBandwidth_data()
     QTest::newRow("start text 0") << "" << "0" << 0.0;
     QTest::newRow("a fraction") << "12.5" << "12.5" << 12800.0;
     QTest::newRow("a whole number stands as the start of a value") << "10" << "10" << 10240.0;
-    QTest::newRow("a sixth character is refused") << "12.345" << "12.34" << 12636.16;
+    QTest::newRow("a switch's uplink of 400000 Mbps") << "400000" << "400000" << 409600000.0;
+    QTest::newRow("a ninth character is refused") << "1234.5678" << "1234.567" << 1264196.608;
     QTest::newRow("a leading zero needs a point") << "05" << "0" << 0.0;
     QTest::newRow("letters are refused") << "1a" << "1" << 1024.0;
 }

@@ -49,7 +49,7 @@ QStringList bandwidthTabStops()
             "rate mode", "m_comboBoxResolution", "m_comboxFrameRate", "m_comboxEncodingType",
             "m_lineEditScenceRecommandRate", "m_btnAddDevice", "m_checkBoxSpread", "m_btnClear",
             "deviceListWidget", "retentionDaysEdit", "recordingHoursEdit", "m_btnSiteMenu", "m_btnUndo",
-            "m_btnAbout", "m_btnMin", "m_btnMax", "m_btnClose", "bandwidthBtn", "encodingBtn", "btnExport",
+            "m_btnAbout", "m_btnMin", "m_btnMax", "m_btnClose", "bandwidthBtn", "encodingBtn", "networkPlanBtn", "btnExport",
             "PalNtscSwitch"};
 }
 

@@ -2,6 +2,8 @@
 #include "Pantile/core/TargetPath.h"
 #include "Pantile/widgets/BaseDialog/BaseDialog.h"
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
+#include "ui/NetworkSwitchDialog/NetworkSwitchDialog.h"
+#include "ui/RecorderDialog/RecorderDialog.h"
 #include "ui/SiteDetailsDialog/SiteDetailsDialog.h"
 #include "ui/UpdateDialog/UpdateDialog.h"
 
@@ -168,6 +170,7 @@ void TestWindowFits::everyControlHasAName_data()
     QTest::newRow("bandwidth tab, fixed rate") << "bandwidthBtn" << false;
     QTest::newRow("bandwidth tab, scene rate") << "bandwidthBtn" << true;
     QTest::newRow("encoding tab") << "encodingBtn" << false;
+    QTest::newRow("network tab") << "networkPlanBtn" << false;
 }
 
 void TestWindowFits::everyControlHasAName()
@@ -188,6 +191,8 @@ void TestWindowFits::dialogsNameTheirControls_data()
     QTest::newRow("scene update") << "scene update";
     QTest::newRow("question") << "question";
     QTest::newRow("about menu") << "about menu";
+    QTest::newRow("switch") << "switch";
+    QTest::newRow("recorder") << "recorder";
 }
 
 void TestWindowFits::dialogsNameTheirControls()
@@ -199,6 +204,10 @@ void TestWindowFits::dialogsNameTheirControls()
         shown.reset(new SiteDetailsDialog(m_window));
     } else if (dialog == QLatin1String("scene update")) {
         shown.reset(new UpdateDialog(m_window));
+    } else if (dialog == QLatin1String("switch")) {
+        shown.reset(new NetworkSwitchDialog(Site(), -1, m_window));
+    } else if (dialog == QLatin1String("recorder")) {
+        shown.reset(new RecorderDialog(Site(), RecorderDialog::Purpose::Add, -1, m_window));
     } else if (dialog == QLatin1String("question")) {
         auto* question = new aptui::BaseDialog(true, true, true, false, true, true, true, m_window);
         question->setDefaultText(QStringLiteral("Exit?"));

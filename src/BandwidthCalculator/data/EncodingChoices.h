@@ -21,8 +21,8 @@ public:
     EncodingChoices(std::shared_ptr<const DeviceConfigTables> tables, bool english);
 
     // A custom link speed is typed in at most this many characters.
-    static constexpr int kLongestCustomMbpsText = 5;
-    static constexpr int kMostStreams = 512;
+    static constexpr int kLongestCustomMbpsText = 8;
+    static constexpr int kMostStreams = 65536;
     // What the section shows before the user chooses: the third link and the
     // second encoding of the lists.
     static constexpr int kStartLink = 2;

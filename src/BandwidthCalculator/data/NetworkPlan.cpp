@@ -296,6 +296,40 @@ void assignPlacements(Site& site, PlacementName member, const QVector<int>& grou
 
 } // namespace
 
+namespace {
+
+template<typename Item>
+QString nameProblem(const QVector<Item>& items, const QString& name, int editedIndex)
+{
+    if (name.trimmed().isEmpty() || name.size() > NetworkRules::kLongestName)
+        return NetworkPlanner::tr("A name has 1 to 40 characters.");
+    const int same = indexOfName(items, name);
+    if (same >= 0 && same != editedIndex)
+        return NetworkPlanner::tr("The name %1 is taken.").arg(items.at(same).name);
+    return QString();
+}
+
+} // namespace
+
+QString NetworkPlanner::switchProblem(const Site& site, const NetworkSwitch& candidate, int editedIndex)
+{
+    return nameProblem(site.switches, candidate.name, editedIndex);
+}
+
+QString NetworkPlanner::recorderProblem(const Site& site, const Recorder& candidate, int editedIndex)
+{
+    const QString problem = nameProblem(site.recorders, candidate.name, editedIndex);
+    return problem.isEmpty() ? raidFault(candidate) : problem;
+}
+
+void NetworkPlanner::assignPoeClass(Site& site, const QVector<int>& groupIndexes, std::optional<int> poeClass)
+{
+    for (int index : groupIndexes) {
+        if (site.groups.at(index).deviceType == DeviceKind::Ipc)
+            site.groups[index].placement.poeClass = poeClass;
+    }
+}
+
 void NetworkPlanner::changeSwitch(Site& site, int index, const NetworkSwitch& changed)
 {
     renamePlacements(site, &GroupPlacement::switchName, site.switches.at(index).name, changed.name);

@@ -113,6 +113,13 @@ public:
     // "Recorder 1", "Recorder 2", ...: the first such name no recorder has.
     static QString newRecorderName(const QVector<Recorder>& recorders);
 
+    // Why the switch or recorder cannot be added to the site, or be written in
+    // place of the one at editedIndex (-1: a new one); empty when it can.
+    static QString switchProblem(const Site& site, const NetworkSwitch& candidate, int editedIndex);
+    static QString recorderProblem(const Site& site, const Recorder& candidate, int editedIndex);
+    // Gives the IPC groups among them the PoE class (none: no PoE).
+    static void assignPoeClass(Site& site, const QVector<int>& groupIndexes, std::optional<int> poeClass);
+
     // A switch or recorder written anew in place: the groups on it follow a
     // new name.
     static void changeSwitch(Site& site, int index, const NetworkSwitch& changed);

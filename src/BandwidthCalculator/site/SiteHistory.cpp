@@ -339,6 +339,12 @@ void SiteHistory::assignRecorder(const QVector<int>& groupIndexes, const QString
                [&groupIndexes, &name](Site& site) { NetworkPlanner::assignRecorder(site, groupIndexes, name); });
 }
 
+void SiteHistory::assignPoeClass(const QVector<int>& groupIndexes, std::optional<int> poeClass)
+{
+    changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "set the PoE class")),
+               [&groupIndexes, poeClass](Site& site) { NetworkPlanner::assignPoeClass(site, groupIndexes, poeClass); });
+}
+
 NetworkPlanner::Placement SiteHistory::placeGroups(const Recorder& recorderTemplate)
 {
     NetworkPlanner::Placement placement = NetworkPlanner::placeGroups(m_site->site(), recorderTemplate);

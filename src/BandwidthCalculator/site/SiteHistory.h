@@ -50,6 +50,7 @@ public:
     void removeRecorder(int index);
     void assignSwitch(const QVector<int>& groupIndexes, const QString& name);
     void assignRecorder(const QVector<int>& groupIndexes, const QString& name);
+    void assignPoeClass(const QVector<int>& groupIndexes, std::optional<int> poeClass);
     // Places the groups without a recorder in one step; the result names the
     // groups that did not fit.
     NetworkPlanner::Placement placeGroups(const Recorder& recorderTemplate);

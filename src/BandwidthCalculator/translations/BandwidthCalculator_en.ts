@@ -72,39 +72,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="76"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="65"/>
+        <source>Open the network section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="78"/>
         <source>Channel Counts</source>
         <translation>Channels</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="81"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="83"/>
         <source>IPC Counts</source>
         <translation>IPC channels</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="86"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="88"/>
         <source>DVR Counts</source>
         <translation>DVR channels</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="91"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="93"/>
         <source>Total Band Width(%1)</source>
         <translation>Total bandwidth (%1)</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="96"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="98"/>
         <source>Recording storage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="97"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="99"/>
         <source>one recorded stream per channel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="112"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="114"/>
         <source>The site needs %1 Gbps.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="119"/>
+        <source>%n link(s) or recorder(s) over their limit</source>
+        <translation>
+            <numerusform>%n link or recorder over its limit</numerusform>
+            <numerusform>%n links or recorders over their limit</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -126,243 +139,243 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="54"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="55"/>
         <source>Site files (*.%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="94"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="237"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="95"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="243"/>
         <location filename="../report/SiteReport.cpp" line="17"/>
         <source>Bandwidth Calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="194"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="200"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="201"/>
         <source>Open...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="196"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="202"/>
         <source>Open Recent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="198"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="204"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="406"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="199"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="205"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="362"/>
         <source>Save As...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="201"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="207"/>
         <source>Site Details...</source>
         <translation>Site details...</translation>
     </message>
     <message>
         <location filename="../main.cpp" line="88"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="279"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="282"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="285"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="288"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="302"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="309"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="331"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="294"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="325"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="337"/>
         <source>Open Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="270"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="276"/>
         <source>New Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="288"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="302"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="294"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
         <source>%1 could not be opened.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="354"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="384"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="360"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="376"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="390"/>
         <source>Save Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="377"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="383"/>
         <source>Save Site As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="396"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="402"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="406"/>
         <source>Don&apos;t Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="514"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="362"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="406"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
         <source>Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
         <source>Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="72"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="72"/>
         <source>Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="320"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="326"/>
         <source>Open %1? The site &quot;%2&quot; will be closed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="321"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="327"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="321"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="327"/>
         <source>Skip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="336"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="342"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="355"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
         <source>%1 was changed by another program since it was opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="362"/>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="397"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="403"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="477"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="483"/>
         <source>Unsaved Work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
         <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="463"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="469"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="467"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="473"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="467"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="473"/>
         <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="511"/>
         <source>Save Screenshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="511"/>
         <source>PNG pictures (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="506"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
         <source>Save PDF Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="506"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
         <source>PDF documents (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="513"/>
         <source>Save Excel Workbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="513"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="514"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
         <source>Writing %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="558"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="564"/>
         <source>%1 already exists. Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="527"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="533"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="527"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="533"/>
         <source>Saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="648"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="651"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="674"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="677"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="651"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="677"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>Exit the Bandwidth Calculator?</translation>
     </message>
@@ -376,7 +389,7 @@
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="56"/>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="108"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="125"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
@@ -386,17 +399,17 @@
         <translation>Encoding proposal:</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="22"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="24"/>
         <source>Frame Rate</source>
         <translation>Frame rate</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="23"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="25"/>
         <source>Resolution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="108"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="125"/>
         <source>Clear all the channels?</source>
         <translation>Clear all device groups?</translation>
     </message>
@@ -862,38 +875,334 @@
 <context>
     <name>NetworkCheck</name>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="34"/>
+        <location filename="../cli/NetworkCheck.cpp" line="36"/>
         <source>fits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="36"/>
+        <location filename="../cli/NetworkCheck.cpp" line="38"/>
         <source>busy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="38"/>
+        <location filename="../cli/NetworkCheck.cpp" line="40"/>
         <source>over</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="46"/>
+        <location filename="../cli/NetworkCheck.cpp" line="48"/>
         <source>Switch %1: uplink %2 of %3 (%4), %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="51"/>
+        <location filename="../cli/NetworkCheck.cpp" line="53"/>
         <source>Switch %1: PoE %2 W of %3 W, %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="62"/>
+        <location filename="../cli/NetworkCheck.cpp" line="64"/>
         <source>Recorder %1: incoming %2 of %3 (%4), %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="67"/>
+        <location filename="../cli/NetworkCheck.cpp" line="69"/>
         <source>Recorder %1: storage %2 of %3 usable, %4 of %5 days fit, %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlanPage</name>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <source>Network plan:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <source>Link speeds are decimal: 1 Mbps is 1000 kbps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="120"/>
+        <source>Switches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <source>Add Switch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
+        <source>Change...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <source>Propose Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="122"/>
+        <source>Recorders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
+        <source>Add Recorder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
+        <source>Place Groups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="26"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="124"/>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="26"/>
+        <source>Split...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <source>Switch:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <source>Put on Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <source>Recorder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <source>Put on Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <source>PoE class:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="59"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="279"/>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="60"/>
+        <source>Class %1 (%2 W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <source>Uplink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <source>Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <source>PoE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="99"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <source>Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <source>Incoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <source>Usable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="99"/>
+        <source>Needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="99"/>
+        <source>Days that fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <source>Bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <source>PoE class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="121"/>
+        <source>Enter changes the switch, Delete removes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="123"/>
+        <source>Enter changes the recorder, Delete removes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="125"/>
+        <source>Choose several groups to put them on a switch or a recorder at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="129"/>
+        <source>Set the PoE class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="130"/>
+        <source>Proposes the encoding that fits the switch&apos;s uplink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="131"/>
+        <source>Puts every group without a recorder on a recorder with room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="216"/>
+        <source>%1 of %2 W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="217"/>
+        <source>%1 W, not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="221"/>
+        <source>The cameras draw more power than the PoE budget.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="222"/>
+        <source>The uplink needs %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="243"/>
+        <source>The recorder keeps %1 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="245"/>
+        <source>The groups send more than the recorder takes in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="247"/>
+        <source>The disks do not hold %1 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="322"/>
+        <source>Load %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="356"/>
+        <source>Switch %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="433"/>
+        <source>%n new recorder(s) opened.</source>
+        <translation>
+            <numerusform>%n new recorder opened.</numerusform>
+            <numerusform>%n new recorders opened.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="435"/>
+        <source>Left without a recorder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="436"/>
+        <source>Place Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="448"/>
+        <source>Split Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="449"/>
+        <source>Channels that stay in %1 (the rest make a new group):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -932,6 +1241,147 @@
     <message>
         <location filename="../data/NetworkPlan.cpp" line="273"/>
         <source>%1 needs %2 TB for the retention; a recorder holds %3 TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="305"/>
+        <source>A name has 1 to 40 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="308"/>
+        <source>The name %1 is taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSwitchDialog</name>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.ui" line="18"/>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.ui" line="28"/>
+        <source>Uplink:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.ui" line="34"/>
+        <source> Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.ui" line="42"/>
+        <source>PoE budget:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.ui" line="48"/>
+        <source> W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.cpp" line="14"/>
+        <source>Add Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.cpp" line="14"/>
+        <source>Change Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.cpp" line="22"/>
+        <source>Usual uplinks: 100, 1000 or 10000 Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.cpp" line="24"/>
+        <source>Not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecorderDialog</name>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="18"/>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="28"/>
+        <source>Incoming limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="34"/>
+        <source> Mbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="39"/>
+        <source>Disk bays:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="49"/>
+        <source>Disk size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="55"/>
+        <source> TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="61"/>
+        <source>RAID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="18"/>
+        <source>Add Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="20"/>
+        <source>Change Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="22"/>
+        <source>Place Groups on Recorders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="49"/>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="49"/>
+        <source>RAID 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="49"/>
+        <source>RAID 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="49"/>
+        <source>RAID 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="49"/>
+        <source>RAID 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="95"/>
+        <source>Usable: %1 TB</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -992,6 +1442,11 @@
         <location filename="../ui/SectionBar/SectionBar.ui" line="47"/>
         <source>Encoidng</source>
         <translation>Encoding</translation>
+    </message>
+    <message>
+        <location filename="../ui/SectionBar/SectionBar.ui" line="63"/>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../ui/SectionBar/SectionBar.cpp" line="29"/>
@@ -1343,12 +1798,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="345"/>
+        <location filename="../site/SiteHistory.cpp" line="344"/>
+        <source>set the PoE class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="351"/>
         <source>place groups on recorders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="353"/>
+        <location filename="../site/SiteHistory.cpp" line="359"/>
         <source>split %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -72,39 +72,51 @@
         <translation>每天小时数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="76"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="65"/>
+        <source>Open the network section</source>
+        <translation>打开网络部分</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="78"/>
         <source>Channel Counts</source>
         <translation>通道总数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="81"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="83"/>
         <source>IPC Counts</source>
         <translation>IPC 通道数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="86"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="88"/>
         <source>DVR Counts</source>
         <translation>DVR 通道数</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="91"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="93"/>
         <source>Total Band Width(%1)</source>
         <translation>总带宽（%1）</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="96"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="98"/>
         <source>Recording storage</source>
         <translation>录像存储空间</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="97"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="99"/>
         <source>one recorded stream per channel</source>
         <translation>每通道按一路录像码流计</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="112"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="114"/>
         <source>The site needs %1 Gbps.</source>
         <translation>本站点需要 %1 Gbps。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="119"/>
+        <source>%n link(s) or recorder(s) over their limit</source>
+        <translation>
+            <numerusform>%n 条链路或台录像机超出限制</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -126,245 +138,245 @@
         <translation>无法将站点文件 %1 交给正在运行的程序。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="54"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="55"/>
         <source>Site files (*.%1)</source>
         <translation>站点文件 (*.%1)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="94"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="237"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="95"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="243"/>
         <location filename="../report/SiteReport.cpp" line="17"/>
         <source>Bandwidth Calculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="194"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="200"/>
         <source>New</source>
         <translation>新建</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="195"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="201"/>
         <source>Open...</source>
         <translation>打开...</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="196"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="202"/>
         <source>Open Recent</source>
         <translation>最近打开</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="198"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="204"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="406"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="199"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="205"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="362"/>
         <source>Save As...</source>
         <translation>另存为...</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="201"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="207"/>
         <source>Site Details...</source>
         <translation>站点信息...</translation>
     </message>
     <message>
         <location filename="../main.cpp" line="88"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="279"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="282"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="285"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="288"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="302"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="309"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="319"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="331"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="294"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="325"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="337"/>
         <source>Open Site</source>
         <translation>打开站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="270"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="276"/>
         <source>New Site</source>
         <translation>新建站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="288"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="302"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="294"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
         <source>%1 could not be opened.
 %2</source>
         <translation>无法打开 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="354"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="370"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="384"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="360"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="376"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="390"/>
         <source>Save Site</source>
         <translation>保存站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="377"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="383"/>
         <source>Save Site As</source>
         <translation>站点另存为</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="396"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="402"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation>站点“%1”有未保存的更改。是否保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="406"/>
         <source>Don&apos;t Save</source>
         <translation>不保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="400"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="514"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="362"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="406"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
         <source>Undo %1</source>
         <translation>撤销 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
         <source>Redo %1</source>
         <translation>重做 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="72"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="72"/>
         <source>Redo</source>
         <translation>重做</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="320"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="326"/>
         <source>Open %1? The site &quot;%2&quot; will be closed.</source>
         <translation>打开 %1？站点“%2”将被关闭。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="321"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="327"/>
         <source>Open</source>
         <translation>打开</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="321"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="327"/>
         <source>Skip</source>
         <translation>跳过</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="336"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="342"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="355"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
         <source>%1 was changed by another program since it was opened.</source>
         <translation>自打开以来，%1 已被其他程序修改。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="362"/>
         <source>Replace</source>
         <translation>替换</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="397"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="403"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
         <translation>站点“%1”有未保存的更改。是否在打开 %2 之前保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="477"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="483"/>
         <source>Unsaved Work</source>
         <translation>未保存的工作</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="456"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
         <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
 %2</source>
         <translation>上次运行留下的未保存工作副本无法读取，已保留为 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="463"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="469"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation>上次程序结束时站点未保存。未保存工作的副本已于 %1 保留（设备组：%2）。是否恢复？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="467"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="473"/>
         <source>Restore</source>
         <translation>恢复</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="467"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="473"/>
         <source>Discard</source>
         <translation>丢弃</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="511"/>
         <source>Save Screenshot</source>
         <translation>保存截图</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="505"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="511"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="506"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
         <source>Save PDF Report</source>
         <translation>保存 PDF 报告</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="506"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF 文档 (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="513"/>
         <source>Save Excel Workbook</source>
         <translation>保存 Excel 工作簿</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="507"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="513"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation>Excel 工作簿 (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="514"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
         <source>Writing %1</source>
         <translation>正在写入 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="558"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="564"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 已存在。要替换它吗？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="527"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="533"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="527"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="533"/>
         <source>Saved to %1.</source>
         <translation>已保存到 %1。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="648"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="651"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="674"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="677"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="651"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="677"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>确定要退出带宽计算器吗？</translation>
     </message>
@@ -378,7 +390,7 @@
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="56"/>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="108"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="125"/>
         <source>Clear</source>
         <translation>清空</translation>
     </message>
@@ -388,17 +400,17 @@
         <translation>网络参数计算：</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="22"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="24"/>
         <source>Frame Rate</source>
         <translation>帧率</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="23"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="25"/>
         <source>Resolution</source>
         <translation>分辨率</translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="108"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="125"/>
         <source>Clear all the channels?</source>
         <translation>确定要清空所有通道吗？</translation>
     </message>
@@ -862,39 +874,334 @@
 <context>
     <name>NetworkCheck</name>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="34"/>
+        <location filename="../cli/NetworkCheck.cpp" line="36"/>
         <source>fits</source>
         <translation>正常</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="36"/>
+        <location filename="../cli/NetworkCheck.cpp" line="38"/>
         <source>busy</source>
         <translation>繁忙</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="38"/>
+        <location filename="../cli/NetworkCheck.cpp" line="40"/>
         <source>over</source>
         <translation>超出</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="46"/>
+        <location filename="../cli/NetworkCheck.cpp" line="48"/>
         <source>Switch %1: uplink %2 of %3 (%4), %5</source>
         <translation>交换机 %1：上行链路 %2 / %3（%4），%5</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="51"/>
+        <location filename="../cli/NetworkCheck.cpp" line="53"/>
         <source>Switch %1: PoE %2 W of %3 W, %4</source>
         <translation>交换机 %1：PoE %2 W / %3 W，%4</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="62"/>
+        <location filename="../cli/NetworkCheck.cpp" line="64"/>
         <source>Recorder %1: incoming %2 of %3 (%4), %5</source>
         <translation>录像机 %1：接入 %2 / %3（%4），%5</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="67"/>
+        <location filename="../cli/NetworkCheck.cpp" line="69"/>
         <source>Recorder %1: storage %2 of %3 usable, %4 of %5 days fit, %6</source>
         <translation>录像机 %1：存储 %2 / 可用 %3，可保存 %4 / %5 天，%6</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlanPage</name>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <source>Network plan:</source>
+        <translation>网络规划：</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <source>Link speeds are decimal: 1 Mbps is 1000 kbps.</source>
+        <translation>链路速率按十进制计算：1 Mbps 为 1000 kbps。</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="120"/>
+        <source>Switches</source>
+        <translation>交换机</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <source>Add Switch...</source>
+        <translation>添加交换机...</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
+        <source>Change...</source>
+        <translation>更改...</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
+        <source>Propose Encoding</source>
+        <translation>推荐编码</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="122"/>
+        <source>Recorders</source>
+        <translation>录像机</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
+        <source>Add Recorder...</source>
+        <translation>添加录像机...</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
+        <source>Place Groups...</source>
+        <translation>分配设备组...</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="26"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="124"/>
+        <source>Groups</source>
+        <translation>设备组</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="26"/>
+        <source>Split...</source>
+        <translation>拆分...</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <source>Switch:</source>
+        <translation>交换机：</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <source>Put on Switch</source>
+        <translation>接到交换机</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <source>Recorder:</source>
+        <translation>录像机：</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <source>Put on Recorder</source>
+        <translation>接到录像机</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <source>PoE class:</source>
+        <translation>PoE 等级：</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="59"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="279"/>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="60"/>
+        <source>Class %1 (%2 W)</source>
+        <translation>等级 %1（%2 W）</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <source>Switch</source>
+        <translation>交换机</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <source>Uplink</source>
+        <translation>上行链路</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <source>Load</source>
+        <translation>负载</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <source>Use</source>
+        <translation>占用</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <source>PoE</source>
+        <translation>PoE</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="99"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <source>Recorder</source>
+        <translation>录像机</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <source>Limit</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <source>Incoming</source>
+        <translation>接入</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <source>Usable</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="99"/>
+        <source>Needed</source>
+        <translation>所需</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="99"/>
+        <source>Days that fit</source>
+        <translation>可保存天数</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <source>Group</source>
+        <translation>设备组</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <source>Channels</source>
+        <translation>通道数</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <source>Bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <source>PoE class</source>
+        <translation>PoE 等级</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="121"/>
+        <source>Enter changes the switch, Delete removes it</source>
+        <translation>Enter 键更改交换机，Delete 键移除交换机</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="123"/>
+        <source>Enter changes the recorder, Delete removes it</source>
+        <translation>Enter 键更改录像机，Delete 键移除录像机</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="125"/>
+        <source>Choose several groups to put them on a switch or a recorder at once</source>
+        <translation>可同时选择多个设备组，一次接到同一台交换机或录像机</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="129"/>
+        <source>Set the PoE class</source>
+        <translation>设置 PoE 等级</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="130"/>
+        <source>Proposes the encoding that fits the switch&apos;s uplink</source>
+        <translation>推荐适合该交换机上行链路的编码参数</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="131"/>
+        <source>Puts every group without a recorder on a recorder with room</source>
+        <translation>把每个尚无录像机的设备组分配到有余量的录像机</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="216"/>
+        <source>%1 of %2 W</source>
+        <translation>%1 / %2 W</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="217"/>
+        <source>%1 W, not checked</source>
+        <translation>%1 W，不检查</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="221"/>
+        <source>The cameras draw more power than the PoE budget.</source>
+        <translation>摄像机的功耗超过了 PoE 预算。</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="222"/>
+        <source>The uplink needs %1.</source>
+        <translation>上行链路需要 %1。</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="243"/>
+        <source>The recorder keeps %1 days.</source>
+        <translation>录像机可保存 %1 天。</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="245"/>
+        <source>The groups send more than the recorder takes in.</source>
+        <translation>设备组发送的码流超过了录像机的接入带宽。</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="247"/>
+        <source>The disks do not hold %1 days.</source>
+        <translation>硬盘容量不足以保存 %1 天。</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="322"/>
+        <source>Load %1%</source>
+        <translation>负载 %1%</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="356"/>
+        <source>Switch %1</source>
+        <translation>交换机 %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="433"/>
+        <source>%n new recorder(s) opened.</source>
+        <translation>
+            <numerusform>新增了 %n 台录像机。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="435"/>
+        <source>Left without a recorder:</source>
+        <translation>未分配录像机：</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="436"/>
+        <source>Place Groups</source>
+        <translation>分配设备组</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="448"/>
+        <source>Split Group</source>
+        <translation>拆分设备组</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="449"/>
+        <source>Channels that stay in %1 (the rest make a new group):</source>
+        <translation>保留在 %1 中的通道数（其余通道组成新的设备组）：</translation>
     </message>
 </context>
 <context>
@@ -933,6 +1240,147 @@
         <location filename="../data/NetworkPlan.cpp" line="273"/>
         <source>%1 needs %2 TB for the retention; a recorder holds %3 TB</source>
         <translation>%1 在保留天数内需要 %2 TB；一台录像机只能容纳 %3 TB</translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="305"/>
+        <source>A name has 1 to 40 characters.</source>
+        <translation>名称为 1 到 40 个字符。</translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="308"/>
+        <source>The name %1 is taken.</source>
+        <translation>名称 %1 已被使用。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSwitchDialog</name>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.ui" line="18"/>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.ui" line="28"/>
+        <source>Uplink:</source>
+        <translation>上行链路：</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.ui" line="34"/>
+        <source> Mbps</source>
+        <translation> Mbps</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.ui" line="42"/>
+        <source>PoE budget:</source>
+        <translation>PoE 预算：</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.ui" line="48"/>
+        <source> W</source>
+        <translation> W</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.cpp" line="14"/>
+        <source>Add Switch</source>
+        <translation>添加交换机</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.cpp" line="14"/>
+        <source>Change Switch</source>
+        <translation>更改交换机</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.cpp" line="22"/>
+        <source>Usual uplinks: 100, 1000 or 10000 Mbps</source>
+        <translation>常用上行链路：100、1000 或 10000 Mbps</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkSwitchDialog/NetworkSwitchDialog.cpp" line="24"/>
+        <source>Not checked</source>
+        <translation>不检查</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderDialog</name>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="18"/>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="28"/>
+        <source>Incoming limit:</source>
+        <translation>接入带宽上限：</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="34"/>
+        <source> Mbps</source>
+        <translation> Mbps</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="39"/>
+        <source>Disk bays:</source>
+        <translation>盘位数：</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="49"/>
+        <source>Disk size:</source>
+        <translation>硬盘容量：</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="55"/>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.ui" line="61"/>
+        <source>RAID:</source>
+        <translation>RAID：</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="18"/>
+        <source>Add Recorder</source>
+        <translation>添加录像机</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="20"/>
+        <source>Change Recorder</source>
+        <translation>更改录像机</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="22"/>
+        <source>Place Groups on Recorders</source>
+        <translation>把设备组分配到录像机</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="49"/>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="49"/>
+        <source>RAID 1</source>
+        <translation>RAID 1</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="49"/>
+        <source>RAID 5</source>
+        <translation>RAID 5</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="49"/>
+        <source>RAID 6</source>
+        <translation>RAID 6</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="49"/>
+        <source>RAID 10</source>
+        <translation>RAID 10</translation>
+    </message>
+    <message>
+        <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="95"/>
+        <source>Usable: %1 TB</source>
+        <translation>可用：%1 TB</translation>
     </message>
 </context>
 <context>
@@ -992,6 +1440,11 @@
         <location filename="../ui/SectionBar/SectionBar.ui" line="47"/>
         <source>Encoidng</source>
         <translation>编码</translation>
+    </message>
+    <message>
+        <location filename="../ui/SectionBar/SectionBar.ui" line="63"/>
+        <source>Network</source>
+        <translation>网络</translation>
     </message>
     <message>
         <location filename="../ui/SectionBar/SectionBar.cpp" line="29"/>
@@ -1343,12 +1796,17 @@
         <translation>把设备组接到录像机</translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="345"/>
+        <location filename="../site/SiteHistory.cpp" line="344"/>
+        <source>set the PoE class</source>
+        <translation>设置 PoE 等级</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="351"/>
         <source>place groups on recorders</source>
         <translation>把设备组分配到录像机</translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="353"/>
+        <location filename="../site/SiteHistory.cpp" line="359"/>
         <source>split %1</source>
         <translation>拆分 %1</translation>
     </message>

@@ -61,6 +61,8 @@ BandWidthPage::BandWidthPage(QWidget* parent)
     };
     connect(ui->retentionDaysEdit, qOverload<int>(&QSpinBox::valueChanged), this, reportStorage);
     connect(ui->recordingHoursEdit, qOverload<int>(&QSpinBox::valueChanged), this, reportStorage);
+    connect(ui->networkOverLabel, &QLabel::linkActivated, this, &BandWidthPage::networkOverClicked);
+    ui->networkOverLabel->setToolTip(tr("Open the network section"));
     // Stand-in figures until the device list reports the first totals.
     onSetAllCount(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"),
                   QStringLiteral("MB"));
@@ -110,6 +112,14 @@ void BandWidthPage::resizeEvent(QResizeEvent* event)
 void BandWidthPage::setLargeBandwidth(const QString& gbps)
 {
     ui->bandWidthLabel->setToolTip(gbps.isEmpty() ? QString() : tr("The site needs %1 Gbps.").arg(gbps));
+}
+
+void BandWidthPage::setNetworkOverCount(int count)
+{
+    const QString text = tr("%n link(s) or recorder(s) over their limit", "", count);
+    ui->networkOverLabel->setText(QStringLiteral("<a href=\"network\" style=\"color:#d64545\">%1</a>").arg(text.toHtmlEscaped()));
+    ui->networkOverLabel->setAccessibleName(text);
+    ui->networkOverLabel->setVisible(count > 0);
 }
 
 void BandWidthPage::onSetAllCount(const QString& channelCount, const QString& IPCCount, const QString& DVRCount,

@@ -29,9 +29,12 @@ public slots:
     void setStorage(const QString& value, const QString& unit, int retentionDays, int recordingHoursPerDay);
     // The whole figure of a total too large to show, in Gbps; empty for none.
     void setLargeBandwidth(const QString& gbps);
+    // The line about the switches and recorders over a limit; none hides it.
+    void setNetworkOverCount(int count);
 
 signals:
     void signalStorageChanged(int retentionDays, int recordingHoursPerDay);
+    void networkOverClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -8,6 +8,7 @@
 #include "ui/CapacityCalculation/CapacityCalculation.h"
 #include "ui/DeviceAddPage/DeviceAddPage.h"
 #include "ui/DeviceEditor/DeviceEditor.h"
+#include "ui/NetworkPlanPage/NetworkPlanPage.h"
 #include "ui/SectionBar/SectionBar.h"
 #include "ui/SiteToolBar/SiteToolBar.h"
 #include "ui/UpdateDialog/UpdateDialog.h"
@@ -137,6 +138,11 @@ void BandwidthCalculator::connectParts()
     DeviceAddPage* deviceList = m_capacityCalculation->deviceAddPage();
     connect(m_sectionBar, &SectionBar::signalSwitchNetTab, this, &BandwidthCalculator::switchNetTab);
     connect(m_sectionBar, &SectionBar::signalSwitchEncodingTab, this, &BandwidthCalculator::switchEncodingTab);
+    connect(m_sectionBar, &SectionBar::signalSwitchNetworkPlanTab, this, &BandwidthCalculator::switchNetworkPlanTab);
+    connect(m_capacityCalculation, &CapacityCalculation::networkSectionRequested, m_sectionBar,
+            [this] { m_sectionBar->selectSection(Section::Network); });
+    connect(m_capacityCalculation->networkPlanPage(), &NetworkPlanPage::encodingProposalRequested, this,
+            &BandwidthCalculator::proposeEncodingFor);
     connect(m_sectionBar, &SectionBar::exportRequested, this, &BandwidthCalculator::exportReport);
     connect(m_sectionBar, &SectionBar::signalSiteDetails, this, &BandwidthCalculator::editSiteDetails);
     connect(m_deviceEditor, &DeviceEditor::signalAddDevice, deviceList, &DeviceAddPage::onAddDeviceTypeItem);
@@ -593,6 +599,7 @@ void BandwidthCalculator::applyStartSize(const QRect& available)
 
 void BandwidthCalculator::switchNetTab()
 {
+    m_deviceEditor->show();
     m_deviceEditor->setCurrentPage(Section::Bandwidth);
     m_capacityCalculation->switchSection(Section::Bandwidth);
     m_capacityCalculation->setMinimumWidth(kCentralWidthOnBandwidthTab);
@@ -606,10 +613,29 @@ void BandwidthCalculator::switchNetTab()
 
 void BandwidthCalculator::switchEncodingTab()
 {
+    m_deviceEditor->show();
     m_deviceEditor->setCurrentPage(Section::Encoding);
     m_capacityCalculation->switchSection(Section::Encoding);
     m_capacityCalculation->setMinimumWidth(kCentralWidthOnEncodingTab);
     m_capacityCalculation->showNormalPage();
+}
+
+// The network section takes the whole central area: the editor steps aside.
+void BandwidthCalculator::switchNetworkPlanTab()
+{
+    m_deviceEditor->hide();
+    m_capacityCalculation->switchSection(Section::Network);
+    m_capacityCalculation->setMinimumWidth(kCentralWidthOnEncodingTab);
+    m_capacityCalculation->showNormalPage();
+}
+
+void BandwidthCalculator::proposeEncodingFor(int uplinkMbps, int streamCount)
+{
+    EncodingSettings settings = m_session->site().encodingSettings();
+    settings.customMbps = uplinkMbps;
+    settings.streamCount = streamCount;
+    m_session->setEncodingSettings(settings);
+    m_sectionBar->selectSection(Section::Encoding);
 }
 
 void BandwidthCalculator::onMenuHelpClicked()

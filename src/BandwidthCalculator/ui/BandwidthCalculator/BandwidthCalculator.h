@@ -49,6 +49,10 @@ signals:
 public slots:
     void switchNetTab();
     void switchEncodingTab();
+    void switchNetworkPlanTab();
+    // The encoding section with a switch's uplink as its custom bandwidth and
+    // the streams of its groups.
+    void proposeEncodingFor(int uplinkMbps, int streamCount);
     void onMenuHelpClicked();
     void onMenuUpdateClicked();
 

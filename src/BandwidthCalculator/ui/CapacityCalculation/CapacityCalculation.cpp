@@ -8,7 +8,9 @@
 #include "ui/BandWidthPage/BandWidthPage.h"
 #include "ui/DeviceAddPage/DeviceAddPage.h"
 #include "ui/EncodeingPage/EncodeingPage.h"
+#include "ui/NetworkPlanPage/NetworkPlanPage.h"
 #include "ui/WidgetDeviceListBorder/WidgetDeviceListBorder.h"
+#include "data/NetworkPlan.h"
 #include "data/SiteModel.h"
 #include "site/SiteSession.h"
 
@@ -36,14 +38,19 @@ CapacityCalculation::CapacityCalculation(QWidget* parent)
                                 __FILE__, __LINE__, function);
 
     connect(ui->m_dataCalculatorPage, &BandWidthPage::signalStorageChanged, this, &CapacityCalculation::setStorage);
+    connect(ui->m_dataCalculatorPage, &BandWidthPage::networkOverClicked, this,
+            &CapacityCalculation::networkSectionRequested);
 }
 
 void CapacityCalculation::setSession(SiteSession& session)
 {
     m_session = &session;
     ui->m_deviceAddPage->setSession(session);
+    ui->networkPlanPage->setSession(session);
     connect(&session.site(), &SiteModel::groupsChanged, this, &CapacityCalculation::showStorage);
     connect(&session.site(), &SiteModel::storageChanged, this, &CapacityCalculation::showStorage);
+    connect(&session.site(), &SiteModel::changed, this, &CapacityCalculation::showNetworkWarning);
+    showNetworkWarning();
     showStorage();
 }
 
@@ -55,6 +62,11 @@ void CapacityCalculation::showStorage()
                                          site.storage().recordingHoursPerDay);
     const BandwidthFigure bandwidth = bandwidthFigure(site.totals().requiredKbps);
     ui->m_dataCalculatorPage->setLargeBandwidth(bandwidth.value == bandwidth.fullValue ? QString() : bandwidth.fullValue);
+}
+
+void CapacityCalculation::showNetworkWarning()
+{
+    ui->m_dataCalculatorPage->setNetworkOverCount(networkFigures(m_session->site().site()).overCount());
 }
 
 void CapacityCalculation::setStorage(int retentionDays, int recordingHoursPerDay)
@@ -73,12 +85,17 @@ DeviceAddPage* CapacityCalculation::deviceAddPage() const
     return ui->m_deviceAddPage;
 }
 
+NetworkPlanPage* CapacityCalculation::networkPlanPage() const
+{
+    return ui->networkPlanPage;
+}
+
 void CapacityCalculation::switchSection(Section section)
 {
-    const bool bandwidth = section == Section::Bandwidth;
-    m_stackedWidget->setCurrentIndex(bandwidth ? 0 : 1);
-    ui->m_Section1->setVisible(bandwidth);
-    ui->m_Section2->setVisible(!bandwidth);
+    m_stackedWidget->setCurrentIndex(static_cast<int>(section));
+    ui->m_Section1->setVisible(section == Section::Bandwidth);
+    ui->m_Section2->setVisible(section == Section::Encoding);
+    ui->networkPlanPage->setVisible(section == Section::Network);
 }
 
 void CapacityCalculation::showNullPage()

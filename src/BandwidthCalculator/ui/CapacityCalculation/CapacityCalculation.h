@@ -11,6 +11,7 @@ class CapacityCalculation;
 
 class DeviceAddPage;
 class EncodeingPage;
+class NetworkPlanPage;
 class SiteSession;
 class WidgetDeviceListBorder;
 
@@ -28,12 +29,15 @@ public:
     // The site the page shows, once, before it is used.
     void setSession(SiteSession& session);
     DeviceAddPage* deviceAddPage() const;
+    NetworkPlanPage* networkPlanPage() const;
     void switchSection(Section section);
 
 signals:
     // Ask the main window to dim itself while a question is open, and to stop.
     void signalCover();
     void signalDisvocer();
+    // The summary's line about limits exceeded was clicked.
+    void networkSectionRequested();
 
 public slots:
     void showNullPage();
@@ -44,6 +48,7 @@ public slots:
 private:
     static void showProposal(EncodeingPage* page, const EncodingProposal& proposal);
     void showStorage();
+    void showNetworkWarning();
     void setStorage(int retentionDays, int recordingHoursPerDay);
 
     Ui::CapacityCalculation* ui;

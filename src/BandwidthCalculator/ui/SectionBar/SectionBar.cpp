@@ -37,6 +37,7 @@ SectionBar::SectionBar(QWidget* parent)
 
     connect(ui->encodingBtn, &QToolButton::clicked, this, &SectionBar::switchEncodingTab);
     connect(ui->bandwidthBtn, &QToolButton::clicked, this, &SectionBar::switchNetTab);
+    connect(ui->networkPlanBtn, &QToolButton::clicked, this, &SectionBar::switchNetworkPlanTab);
     connect(ui->btnExport, &QToolButton::clicked, this, &SectionBar::onPopupExport);
     connect(m_exportAction, &ExportMenuAction::signalExport, this, &SectionBar::onExport);
     connect(m_exportAction, &ExportMenuAction::signalSiteDetails, this, [this] {
@@ -54,6 +55,8 @@ SectionBar::~SectionBar()
 
 Section SectionBar::currentSection() const
 {
+    if (ui->networkPlanBtn->isChecked())
+        return Section::Network;
     return ui->encodingBtn->isChecked() ? Section::Encoding : Section::Bandwidth;
 }
 
@@ -64,10 +67,18 @@ void SectionBar::selectSection(Section section)
 {
     ui->bandwidthBtn->setChecked(section == Section::Bandwidth);
     ui->encodingBtn->setChecked(section == Section::Encoding);
-    if (section == Section::Bandwidth)
+    ui->networkPlanBtn->setChecked(section == Section::Network);
+    switch (section) {
+    case Section::Bandwidth:
         emit signalSwitchNetTab();
-    else
+        break;
+    case Section::Encoding:
         emit signalSwitchEncodingTab();
+        break;
+    case Section::Network:
+        emit signalSwitchNetworkPlanTab();
+        break;
+    }
     emit sectionChosen(section);
 }
 
@@ -79,6 +90,11 @@ void SectionBar::switchNetTab()
 void SectionBar::switchEncodingTab()
 {
     selectSection(Section::Encoding);
+}
+
+void SectionBar::switchNetworkPlanTab()
+{
+    selectSection(Section::Network);
 }
 
 void SectionBar::onPopupExport()

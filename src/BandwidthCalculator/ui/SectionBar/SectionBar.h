@@ -36,6 +36,7 @@ signals:
     // bandwidth section.
     void signalSwitchNetTab();
     void signalSwitchEncodingTab();
+    void signalSwitchNetworkPlanTab();
     void sectionChosen(Section section);
     void exportRequested(ReportKind kind);
     void signalSiteDetails();
@@ -43,6 +44,7 @@ signals:
 private slots:
     void switchNetTab();
     void switchEncodingTab();
+    void switchNetworkPlanTab();
     void onExport(ExportMenuAction::ExportType type);
 
 private:

@@ -78,6 +78,11 @@ void BaseDialog::setDefaultText(const QString& text)
     ui->m_labelDefaultText->setText(text);
 }
 
+void BaseDialog::setOkEnabled(bool enabled)
+{
+    ui->m_btnOk->setEnabled(enabled);
+}
+
 QString BaseDialog::defaultText() const
 {
     return ui->m_labelDefaultText->text();

@@ -30,6 +30,8 @@ public:
     void SetFixedSize(int width, int height);
     void setBottomVisible(bool visible);
     void setDefaultText(const QString& text);
+    // OK stays greyed out while what the dialog holds cannot be taken.
+    void setOkEnabled(bool enabled);
     QString defaultText() const;
     // Replaces OK and Cancel by one button per answer, the first the default;
     // exec() then gives the position of the chosen answer counting from 1, and

@@ -1,0 +1,132 @@
+#include "EndToEndFixture.h"
+
+#include "Pantile/core/TargetPath.h"
+#include "site/SiteDocument.h"
+#include "ui/DeviceEditor/DeviceEditor.h"
+#include "ui/NetworkPlanPage/NetworkPlanPage.h"
+
+#include <QTableWidget>
+#include <QtTest>
+
+// The network section in the real window: it takes the whole central area,
+// the summary sends the user there when something is over a limit, and a
+// switch's "Propose encoding" fills the encoding section.
+class TestEndToEndNetwork : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void networkSectionTakesTheCentralArea();
+    void summaryLeadsToWhatIsOver_data();
+    void summaryLeadsToWhatIsOver();
+    void switchProposesItsEncoding();
+
+private:
+    void open(const QString& path);
+
+    BandwidthCalculator* m_window = nullptr;
+    MainWindowUser* m_user = nullptr;
+};
+
+namespace {
+const QString kExample = QStringLiteral(BWC_SOURCE_DIR "/docs/examples/Harbour depot network.kbsite");
+} // namespace
+
+void TestEndToEndNetwork::initTestCase()
+{
+    aptui::SetTargetPath(QStringLiteral(BWC_STAGE_DIR));
+}
+
+void TestEndToEndNetwork::init()
+{
+    m_window = new BandwidthCalculator;
+    m_user = new MainWindowUser(*m_window);
+}
+
+void TestEndToEndNetwork::cleanup()
+{
+    delete m_user;
+    delete m_window;
+}
+
+void TestEndToEndNetwork::open(const QString& path)
+{
+    QString error;
+    QVERIFY2(m_window->siteDocument()->read(path, error), qPrintable(error));
+    MainWindowUser::settle();
+}
+
+void TestEndToEndNetwork::networkSectionTakesTheCentralArea()
+{
+    open(kExample);
+    auto* editor = m_user->find<DeviceEditor>(QStringLiteral("DeviceEditor"));
+    auto* page = m_user->find<NetworkPlanPage>(QStringLiteral("networkPlanPage"));
+    QVERIFY(editor->isVisible());
+    QVERIFY(!page->isVisible());
+
+    m_user->click(QStringLiteral("networkPlanBtn"));
+    QVERIFY(!editor->isVisible());
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->findChild<QTableWidget*>(QStringLiteral("switchTable"))->rowCount(), 2);
+
+    m_user->click(QStringLiteral("bandwidthBtn"));
+    QVERIFY(editor->isVisible());
+    QVERIFY(!page->isVisible());
+}
+
+void TestEndToEndNetwork::summaryLeadsToWhatIsOver_data()
+{
+    QTest::addColumn<QByteArray>("yardChannels");
+    QTest::addColumn<bool>("over");
+    QTest::newRow("nothing over: no line") << QByteArray("24") << false;
+    // 240 cameras of class 3 exceed the gate switch's PoE budget, and the
+    // recorder's disks.
+    QTest::newRow("a switch and a recorder over") << QByteArray("240") << true;
+}
+
+void TestEndToEndNetwork::summaryLeadsToWhatIsOver()
+{
+    QFETCH(QByteArray, yardChannels);
+    QFETCH(bool, over);
+    QFile example(kExample);
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.kbsite"));
+    QFile site(path);
+    QVERIFY(site.open(QIODevice::WriteOnly));
+    site.write(example.readAll().replace("\"channels\": 24", "\"channels\": " + yardChannels));
+    site.close();
+    open(path);
+
+    auto* line = m_user->find<QLabel>(QStringLiteral("networkOverLabel"));
+    QCOMPARE(line->isVisible(), over);
+    if (!over)
+        return;
+    QCOMPARE(line->accessibleName(), QStringLiteral("2 link(s) or recorder(s) over their limit"));
+    emit line->linkActivated(QStringLiteral("network"));
+    MainWindowUser::settle();
+    QVERIFY(m_user->find<NetworkPlanPage>(QStringLiteral("networkPlanPage"))->isVisible());
+    QVERIFY(m_user->find<QAbstractButton>(QStringLiteral("networkPlanBtn"))->isChecked());
+}
+
+void TestEndToEndNetwork::switchProposesItsEncoding()
+{
+    open(kExample);
+    m_user->click(QStringLiteral("networkPlanBtn"));
+    auto* switches = m_user->find<QTableWidget>(QStringLiteral("switchTable"));
+    switches->selectRow(0);
+    m_user->click(QStringLiteral("m_btnProposeEncoding"));
+
+    QVERIFY(m_user->find<QAbstractButton>(QStringLiteral("encodingBtn"))->isChecked());
+    QVERIFY(m_user->find<QCheckBox>(QStringLiteral("customBandCheckbox_2"))->isChecked());
+    QCOMPARE(m_user->find<QLineEdit>(QStringLiteral("customBandEdit"))->text(), QStringLiteral("1000"));
+    // Gate: 7 channels x 2 streams, Yard: 24 x 1.
+    QCOMPARE(m_user->find<QSpinBox>(QStringLiteral("streamCountSpinBox_2"))->value(), 38);
+    QVERIFY(m_user->find<DeviceEditor>(QStringLiteral("DeviceEditor"))->isVisible());
+}
+
+QTEST_MAIN(TestEndToEndNetwork)
+#include "tst_endtoend_network.moc"
