@@ -2,9 +2,14 @@
 
 #include "Pantile/core/TargetPath.h"
 #include "site/SiteDocument.h"
+#include "site/SiteSession.h"
+#include "support/ModalAnswer.h"
 #include "ui/DeviceEditor/DeviceEditor.h"
+#include "ui/DeviceListWidget/DeviceListWidget.h"
 #include "ui/NetworkPlanPage/NetworkPlanPage.h"
 
+#include <QInputDialog>
+#include <QMenu>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -23,6 +28,8 @@ private slots:
     void summaryLeadsToWhatIsOver_data();
     void summaryLeadsToWhatIsOver();
     void switchProposesItsEncoding();
+    void cardNamesItsSwitchAndRecorder();
+    void cardMenuSplitsTheGroup();
 
 private:
     void open(const QString& path);
@@ -126,6 +133,51 @@ void TestEndToEndNetwork::switchProposesItsEncoding()
     // Gate: 7 channels x 2 streams, Yard: 24 x 1.
     QCOMPARE(m_user->find<QSpinBox>(QStringLiteral("streamCountSpinBox_2"))->value(), 38);
     QVERIFY(m_user->find<DeviceEditor>(QStringLiteral("DeviceEditor"))->isVisible());
+}
+
+void TestEndToEndNetwork::cardNamesItsSwitchAndRecorder()
+{
+    open(kExample);
+    auto* list = m_user->find<DeviceListWidget>(QStringLiteral("deviceListWidget"));
+    QWidget* card = list->cellAt(0);
+    QVERIFY(card);
+    QCOMPARE(card->findChild<QLabel*>(QStringLiteral("m_labelChannelGroupName"))->toolTip(),
+             QStringLiteral("Gate(1)\nSwitch: Gate switch\nRecorder: NVR 1"));
+}
+
+// The card's menu, opened as the menu key opens it on the current card.
+void TestEndToEndNetwork::cardMenuSplitsTheGroup()
+{
+    open(kExample);
+    auto* list = m_user->find<DeviceListWidget>(QStringLiteral("deviceListWidget"));
+    list->setCurrentRow(2);
+    QStringList entries;
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll, &entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll->stop();
+        for (QAction* action : menu->actions())
+            entries << action->text();
+        answerNextModal([](QDialog* dialog) {
+            qobject_cast<QInputDialog*>(dialog)->setIntValue(20);
+            dialog->done(QDialog::Accepted);
+        });
+        menu->setActiveAction(menu->actions().at(1));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll->start(10);
+    emit list->customContextMenuRequested(QPoint(-1, -1));
+    delete poll;
+
+    QCOMPARE(entries, (QStringList{"Change...", "Split...", "Delete"}));
+    const SiteModel& site = m_window->siteSession().site();
+    QCOMPARE(site.groupCount(), 4);
+    QCOMPARE(site.group(2).channelCount, 20);
+    QCOMPARE(site.group(3).channelCount, 4);
+    QCOMPARE(site.group(3).channelName, QStringLiteral("Yard(4)"));
+    QCOMPARE(site.group(3).placement, site.group(2).placement);
 }
 
 QTEST_MAIN(TestEndToEndNetwork)

@@ -11,6 +11,8 @@
 #include "ui/BandwidthCalculator/BandwidthCalculator.h"
 #include "ui/DeviceEditor/DeviceEditor.h"
 #include "ui/ScenceSelector/ScenceSelector.h"
+#include "site/SiteHistory.h"
+#include "site/SiteSession.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -283,6 +285,19 @@ void enterFibreLink(QWidget* window)
     child<QSpinBox>(window, "streamCountSpinBox_2")->setValue(4);
 }
 
+// The example site on two switches, the lobby's one busy, and one recorder.
+void planTheNetwork(SiteHistory& history)
+{
+    history.addSwitch({QStringLiteral("Lobby switch"), 40, 370});
+    history.addSwitch({QStringLiteral("Yard switch"), 1000, 740});
+    history.addRecorder({QStringLiteral("NVR 1"), 256, 8, 4.0, RaidLevel::Raid6});
+    history.assignSwitch({0}, QStringLiteral("Lobby switch"));
+    history.assignSwitch({1, 2, 3}, QStringLiteral("Yard switch"));
+    history.assignRecorder({0, 1, 2, 3}, QStringLiteral("NVR 1"));
+    history.assignPoeClass({0}, 2);
+    history.assignPoeClass({1, 3}, 4);
+}
+
 // The example site of the manual's chapter on the bandwidth computation, and the
 // fibre line of its chapter on the encoding proposals.
 void manualPictures(BandwidthCalculator& window)
@@ -307,6 +322,10 @@ void manualPictures(BandwidthCalculator& window)
     click(&window, "encodingBtn");
     enterFibreLink(&window);
     snap(&window, QStringLiteral("encoding-tab"));
+
+    planTheNetwork(window.siteSession().history());
+    click(&window, "networkPlanBtn");
+    snap(&window, QStringLiteral("network-tab"));
 
     snapNextModal(QStringLiteral("update-dialog"), 0, 0);
     window.onMenuUpdateClicked();

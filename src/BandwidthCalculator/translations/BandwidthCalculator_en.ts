@@ -417,28 +417,43 @@
 <context>
     <name>DeviceAddPage</name>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="22"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="25"/>
         <source>Gpbs</source>
         <translation>Gbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="24"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="27"/>
         <source>Mpbs</source>
         <translation>Mbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="28"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="31"/>
         <source>Kpbs</source>
         <translation>kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="38"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="41"/>
         <source>Device groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="39"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="42"/>
         <source>Enter or F2 changes the group, Delete deletes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="130"/>
+        <source>Change...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="131"/>
+        <source>Split...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="139"/>
+        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -713,46 +728,56 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="96"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="90"/>
+        <source>Switch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="92"/>
+        <source>Recorder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="109"/>
         <source>Stream Counts : %1 x %2</source>
         <translation>Channels × streams: %2 × %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="97"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="110"/>
         <source>Stream Counts : %1</source>
         <translation>Streams: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="116"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="192"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="129"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="205"/>
         <source>Frame Rate : %1</source>
         <translation>Frame rate: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="117"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="191"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="130"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="204"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation>Fixed rate: %1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="193"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="200"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="206"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="213"/>
         <source>Resolution : %1</source>
         <translation>Resolution: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="194"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="201"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="207"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="214"/>
         <source>Encode Type : %1</source>
         <translation>Encoding type: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="199"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="212"/>
         <source>Variable Rate : %1 kbps</source>
         <translation>Variable rate: %1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="202"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="215"/>
         <source>Scene Type : %1</source>
         <translation>Scene: %1</translation>
     </message>
@@ -1193,16 +1218,6 @@
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="436"/>
         <source>Place Groups</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="448"/>
-        <source>Split Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="449"/>
-        <source>Channels that stay in %1 (the rest make a new group):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2145,6 +2160,19 @@
     <message>
         <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="21"/>
         <source>Site menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplitGroupQuestion</name>
+    <message>
+        <location filename="../ui/SplitGroupQuestion.cpp" line="12"/>
+        <source>Split Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/SplitGroupQuestion.cpp" line="13"/>
+        <source>Channels that stay in %1 (the rest make a new group):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -418,29 +418,44 @@
 <context>
     <name>DeviceAddPage</name>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="22"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="25"/>
         <source>Gpbs</source>
         <translation>Gpbs</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="24"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="27"/>
         <source>Mpbs</source>
         <translation>Mpbs</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="28"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="31"/>
         <source>Kpbs</source>
         <translation>Kpbs</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="38"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="41"/>
         <source>Device groups</source>
         <translation>设备组列表</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="39"/>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="42"/>
         <source>Enter or F2 changes the group, Delete deletes it</source>
         <translation>回车或 F2 修改设备组，Delete 删除设备组</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="130"/>
+        <source>Change...</source>
+        <translation>更改...</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="131"/>
+        <source>Split...</source>
+        <translation>拆分...</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceAddPage/DeviceAddPage.cpp" line="139"/>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -712,46 +727,56 @@
         <translation>%1，正在修改</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="96"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="90"/>
+        <source>Switch: %1</source>
+        <translation>交换机：%1</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="92"/>
+        <source>Recorder: %1</source>
+        <translation>录像机：%1</translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="109"/>
         <source>Stream Counts : %1 x %2</source>
         <translation>码流数量：%1 x %2</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="97"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="110"/>
         <source>Stream Counts : %1</source>
         <translation>码流数量：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="116"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="192"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="129"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="205"/>
         <source>Frame Rate : %1</source>
         <translation>帧率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="117"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="191"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="130"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="204"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation>固定码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="193"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="200"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="206"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="213"/>
         <source>Resolution : %1</source>
         <translation>分辨率：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="194"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="201"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="207"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="214"/>
         <source>Encode Type : %1</source>
         <translation>编码类型：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="199"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="212"/>
         <source>Variable Rate : %1 kbps</source>
         <translation>可变码率：%1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="202"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="215"/>
         <source>Scene Type : %1</source>
         <translation>场景类型：%1</translation>
     </message>
@@ -1192,16 +1217,6 @@
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="436"/>
         <source>Place Groups</source>
         <translation>分配设备组</translation>
-    </message>
-    <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="448"/>
-        <source>Split Group</source>
-        <translation>拆分设备组</translation>
-    </message>
-    <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="449"/>
-        <source>Channels that stay in %1 (the rest make a new group):</source>
-        <translation>保留在 %1 中的通道数（其余通道组成新的设备组）：</translation>
     </message>
 </context>
 <context>
@@ -2144,6 +2159,19 @@
         <location filename="../ui/SiteToolBar/SiteToolBar.cpp" line="21"/>
         <source>Site menu</source>
         <translation>站点菜单</translation>
+    </message>
+</context>
+<context>
+    <name>SplitGroupQuestion</name>
+    <message>
+        <location filename="../ui/SplitGroupQuestion.cpp" line="12"/>
+        <source>Split Group</source>
+        <translation>拆分设备组</translation>
+    </message>
+    <message>
+        <location filename="../ui/SplitGroupQuestion.cpp" line="13"/>
+        <source>Channels that stay in %1 (the rest make a new group):</source>
+        <translation>保留在 %1 中的通道数（其余通道组成新的设备组）：</translation>
     </message>
 </context>
 <context>

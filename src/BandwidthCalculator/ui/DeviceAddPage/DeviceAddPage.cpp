@@ -9,7 +9,10 @@
 #include "ui/DeviceItemWidget/DeviceItemWidget.h"
 #include "ui/DeviceListWidget/DeviceListWidget.h"
 
+#include "ui/SplitGroupQuestion.h"
+
 #include <QApplication>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
@@ -55,6 +58,8 @@ void DeviceAddPage::setSession(SiteSession& session)
     connect(ui->deviceListWidget, &DeviceListWidget::editRequested, this,
             [this](int row) { requestEdit(m_site->group(row).channelGroupNumber); });
     connect(ui->deviceListWidget, &DeviceListWidget::deleteRequested, this, &DeviceAddPage::deleteRow);
+    ui->deviceListWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->deviceListWidget, &QWidget::customContextMenuRequested, this, &DeviceAddPage::showGroupMenu);
     onGroupsReset();
     connect(m_site, &SiteModel::groupsInserted, this, &DeviceAddPage::onGroupsInserted);
     connect(m_site, &SiteModel::groupsRemoved, this, &DeviceAddPage::onGroupsRemoved);
@@ -109,6 +114,30 @@ void DeviceAddPage::deleteGroup(int deviceGroupNumber)
     }
     emit signalDeviceDelete(deviceGroupNumber);
     updateTotals();
+}
+
+// Change, split or delete the group under the pointer, or the current one
+// when the menu key opened the menu.
+void DeviceAddPage::showGroupMenu(const QPoint& position)
+{
+    const QListWidgetItem* item = ui->deviceListWidget->itemAt(position);
+    const int row = item ? ui->deviceListWidget->row(item) : ui->deviceListWidget->currentRow();
+    if (row < 0 || row >= m_site->groupCount())
+        return;
+    const StructDeviceItem group = m_site->group(row);
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("GroupMenu"));
+    menu.addAction(tr("Change..."), this, [this, group] { requestEdit(group.channelGroupNumber); });
+    QAction* split = menu.addAction(tr("Split..."), this, [this, group] {
+        const int index = m_site->indexOfGroup(group.channelGroupNumber);
+        if (index < 0)
+            return;
+        if (const std::optional<int> kept = askChannelsThatStay(window(), group))
+            m_history->splitGroup(index, *kept);
+    });
+    split->setEnabled(group.channelCount > 1);
+    menu.addAction(tr("Delete"), this, [this, group] { deleteGroup(group.channelGroupNumber); });
+    menu.exec(ui->deviceListWidget->viewport()->mapToGlobal(position));
 }
 
 // The card that takes the deleted one's place becomes current, so that Delete

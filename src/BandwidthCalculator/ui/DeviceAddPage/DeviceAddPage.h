@@ -58,6 +58,7 @@ private:
     bool isRepeatedDelete() const;
     void deleteGroup(int deviceGroupNumber);
     void deleteRow(int row);
+    void showGroupMenu(const QPoint& position);
     void requestEdit(int deviceGroupNumber);
     void markEdited(DeviceItemWidget* card) const;
     bool isEdited(const StructDeviceItem& group) const;

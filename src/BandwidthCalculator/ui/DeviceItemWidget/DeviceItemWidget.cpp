@@ -82,12 +82,25 @@ QString DeviceItemWidget::spokenText(const StructDeviceItem& item, bool edited)
     return edited ? tr("%1, being edited").arg(text) : text;
 }
 
+// The whole name, and where the group sits in the site's network.
+QString DeviceItemWidget::nameAndPlacement(const StructDeviceItem& item)
+{
+    QStringList lines{item.channelName};
+    if (!item.placement.switchName.isEmpty())
+        lines << tr("Switch: %1").arg(item.placement.switchName);
+    if (!item.placement.recorderName.isEmpty())
+        lines << tr("Recorder: %1").arg(item.placement.recorderName);
+    return lines.join(QLatin1Char('\n'));
+}
+
 void DeviceItemWidget::setDeviceItem(const StructDeviceItem& item)
 {
     m_deviceItem = item;
     showDeviceKind();
     ui->m_labelChannelGroupName->setText(item.channelName);
-    ui->m_labelChannelGroupName->setToolTip(ShareTools::plainTextToolTip(item.channelName));
+    const QString nameTip = ShareTools::plainTextToolTip(nameAndPlacement(item));
+    ui->m_labelChannelGroupName->setToolTip(nameTip);
+    setToolTip(nameTip);
     ui->deviceCountLabel->setText(QString());
     ui->deviceCountLabel->setToolTip(QString());
     // Empty, it would only take the name's room on a narrow card.

@@ -9,9 +9,9 @@
 #include "site/SiteSession.h"
 #include "ui/NetworkSwitchDialog/NetworkSwitchDialog.h"
 #include "ui/RecorderDialog/RecorderDialog.h"
+#include "ui/SplitGroupQuestion.h"
 
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QSet>
@@ -441,15 +441,8 @@ void NetworkPlanPage::splitGroup()
     const QVector<int> groups = selectedGroups();
     if (groups.size() != 1)
         return;
-    const StructDeviceItem& group = m_session->site().group(groups.first());
-    if (group.channelCount < 2)
-        return;
-    bool chosen = false;
-    const int kept = QInputDialog::getInt(window(), tr("Split Group"),
-                                          tr("Channels that stay in %1 (the rest make a new group):").arg(group.channelName),
-                                          group.channelCount / 2, 1, group.channelCount - 1, 1, &chosen);
-    if (chosen)
-        m_session->history().splitGroup(groups.first(), kept);
+    if (const std::optional<int> kept = askChannelsThatStay(window(), m_session->site().group(groups.first())))
+        m_session->history().splitGroup(groups.first(), *kept);
 }
 
 void NetworkPlanPage::assignSwitch()
