@@ -145,6 +145,19 @@ NetworkFigures networkFigures(const Site& site)
     return figures;
 }
 
+QString loadStatusWord(LoadStatus status)
+{
+    switch (status) {
+    case LoadStatus::Fits:
+        return NetworkPlanner::tr("fits");
+    case LoadStatus::Busy:
+        return NetworkPlanner::tr("busy");
+    case LoadStatus::Over:
+        return NetworkPlanner::tr("over");
+    }
+    return QString();
+}
+
 int dataDisks(const Recorder& recorder)
 {
     switch (recorder.raid) {

@@ -67,6 +67,9 @@ struct NetworkFigures
 
 NetworkFigures networkFigures(const Site& site);
 
+// "fits", "busy" or "over", translated: the word every check and report gives.
+QString loadStatusWord(LoadStatus status);
+
 // The disks whose space holds recordings: all bays, one for RAID 1, half the
 // bays for RAID 10, all but one for RAID 5 and all but two for RAID 6.
 int dataDisks(const Recorder& recorder);

@@ -862,37 +862,22 @@
 <context>
     <name>NetworkCheck</name>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="34"/>
-        <source>fits</source>
-        <translation>正常</translation>
-    </message>
-    <message>
-        <location filename="../cli/NetworkCheck.cpp" line="36"/>
-        <source>busy</source>
-        <translation>繁忙</translation>
-    </message>
-    <message>
-        <location filename="../cli/NetworkCheck.cpp" line="38"/>
-        <source>over</source>
-        <translation>超出</translation>
-    </message>
-    <message>
-        <location filename="../cli/NetworkCheck.cpp" line="46"/>
+        <location filename="../cli/NetworkCheck.cpp" line="35"/>
         <source>Switch %1: uplink %2 of %3 (%4), %5</source>
         <translation>交换机 %1：上行链路 %2 / %3（%4），%5</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="51"/>
+        <location filename="../cli/NetworkCheck.cpp" line="40"/>
         <source>Switch %1: PoE %2 W of %3 W, %4</source>
         <translation>交换机 %1：PoE %2 W / %3 W，%4</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="62"/>
+        <location filename="../cli/NetworkCheck.cpp" line="51"/>
         <source>Recorder %1: incoming %2 of %3 (%4), %5</source>
         <translation>录像机 %1：接入 %2 / %3（%4），%5</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="67"/>
+        <location filename="../cli/NetworkCheck.cpp" line="56"/>
         <source>Recorder %1: storage %2 of %3 usable, %4 of %5 days fit, %6</source>
         <translation>录像机 %1：存储 %2 / 可用 %3，可保存 %4 / %5 天，%6</translation>
     </message>
@@ -900,37 +885,52 @@
 <context>
     <name>NetworkPlanner</name>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="176"/>
+        <location filename="../data/NetworkPlan.cpp" line="152"/>
+        <source>fits</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="154"/>
+        <source>busy</source>
+        <translation>繁忙</translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="156"/>
+        <source>over</source>
+        <translation>超出</translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="189"/>
         <source>RAID 1 takes exactly 2 bays.</source>
         <translation>RAID 1 需要正好 2 个盘位。</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="178"/>
+        <location filename="../data/NetworkPlan.cpp" line="191"/>
         <source>RAID 5 takes at least 3 bays.</source>
         <translation>RAID 5 至少需要 3 个盘位。</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="180"/>
+        <location filename="../data/NetworkPlan.cpp" line="193"/>
         <source>RAID 6 takes at least 4 bays.</source>
         <translation>RAID 6 至少需要 4 个盘位。</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="184"/>
+        <location filename="../data/NetworkPlan.cpp" line="197"/>
         <source>RAID 10 takes an even number of at least 4 bays.</source>
         <translation>RAID 10 需要至少 4 个且为偶数的盘位。</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="206"/>
+        <location filename="../data/NetworkPlan.cpp" line="219"/>
         <source>Recorder %1</source>
         <translation>录像机 %1</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="270"/>
+        <location filename="../data/NetworkPlan.cpp" line="283"/>
         <source>%1 needs %2; a recorder takes %3</source>
         <translation>%1 需要 %2；一台录像机只能接入 %3</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="273"/>
+        <location filename="../data/NetworkPlan.cpp" line="286"/>
         <source>%1 needs %2 TB for the retention; a recorder holds %3 TB</source>
         <translation>%1 在保留天数内需要 %2 TB；一台录像机只能容纳 %3 TB</translation>
     </message>
