@@ -1,4 +1,5 @@
 #include "data/BitrateCalculator.h"
+#include "data/NetworkPlan.h"
 #include "data/SiteModel.h"
 #include "data/SiteTotals.h"
 #include "report/SiteReport.h"
@@ -43,6 +44,12 @@ private slots:
     void cancelledPdfWritesNothing();
     void pdfThatCannotBeWrittenSaysWhy_data();
     void pdfThatCannotBeWrittenSaysWhy();
+    void pdfNetworkSectionGivesEachSwitchAndRecorder_data();
+    void pdfNetworkSectionGivesEachSwitchAndRecorder();
+    void pdfWithoutANetworkHasNoNetworkSection_data();
+    void pdfWithoutANetworkHasNoNetworkSection();
+    void groupTableShowsSwitchAndRecorderOnlyWhenUsed_data();
+    void groupTableShowsSwitchAndRecorderOnlyWhenUsed();
 
     void workbookHoldsTheGroupsAndFormulas_data();
     void workbookHoldsTheGroupsAndFormulas();
@@ -132,6 +139,49 @@ Site siteOf(const QVector<StructDeviceItem>& groups)
     return site;
 }
 
+// The mixed groups on three switches and three recorders: an uplink busy, a
+// PoE budget passed, a recorder over its storage, one over its incoming
+// bandwidth and one with nothing on it. The switch names "Office*" holds a
+// character that SUMIF would read as a wildcard.
+Site networkSite()
+{
+    Site site = siteOf(mixedGroups());
+    site.switches = {{QStringLiteral("Gate switch"), 90, 400},
+                     {QStringLiteral("Office*"), 1000, 0},
+                     {QStringLiteral("Mast switch"), 1000, 40}};
+    site.recorders = {{QStringLiteral("NVR 1"), 64, 2, 1.0, RaidLevel::None},
+                      {QStringLiteral("NVR 2"), 16, 4, 4.0, RaidLevel::Raid5},
+                      {QStringLiteral("Spare NVR"), 100, 1, 4.0, RaidLevel::None}};
+    // Gate, Lobby, Yard, Archive, Dock: PoE classes 4 (30 W), 0 (15.4 W), none, none, 3 (15.4 W).
+    const QVector<GroupPlacement> placements {{QStringLiteral("Gate switch"), QStringLiteral("NVR 1"), 4},
+                                              {QStringLiteral("Gate switch"), QStringLiteral("NVR 1"), 0},
+                                              {QStringLiteral("Office*"), QStringLiteral("NVR 2"), std::nullopt},
+                                              {QStringLiteral("Office*"), QStringLiteral("NVR 2"), std::nullopt},
+                                              {QStringLiteral("Mast switch"), QStringLiteral("NVR 1"), 3}};
+    for (int index = 0; index < placements.size(); ++index)
+        site.groups[index].placement = placements.at(index);
+    return site;
+}
+
+Site siteNamed(const QString& kind)
+{
+    if (kind == QLatin1String("network"))
+        return networkSite();
+    if (kind == QLatin1String("network, no switch used")) {
+        Site site = networkSite();
+        for (StructDeviceItem& item : site.groups)
+            item.placement.switchName.clear();
+        return site;
+    }
+    if (kind == QLatin1String("network, no group on it")) {
+        Site site = networkSite();
+        for (StructDeviceItem& item : site.groups)
+            item.placement = {};
+        return site;
+    }
+    return siteOf(groupsNamed(kind));
+}
+
 // How a report ended, as the tests check it: true when written, else false
 // with the message (empty for a cancelled report).
 bool written(const ReportOutcome& outcome, QString& error)
@@ -143,7 +193,7 @@ bool written(const ReportOutcome& outcome, QString& error)
 SiteReport reportOf(const QString& kind)
 {
     BitrateCalculator calculator;
-    SiteReport report = makeSiteReport(siteOf(groupsNamed(kind)), QStringLiteral("Harbour depot"), calculator);
+    SiteReport report = makeSiteReport(siteNamed(kind), QStringLiteral("Harbour depot"), calculator);
     report.date = kReportDate;
     return report;
 }
@@ -151,6 +201,11 @@ SiteReport reportOf(const QString& kind)
 QString reportText(const char* source)
 {
     return QCoreApplication::translate("SiteReport", source);
+}
+
+QString statusText(const char* word)
+{
+    return QCoreApplication::translate("NetworkPlanner", word);
 }
 
 // Output of a tool; an empty text when it failed, with the reason logged.
@@ -189,6 +244,24 @@ QStringList pdfPages(const QString& pdf)
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
+}
+
+// The PDF's text with its columns kept apart by blanks: a table row on a line.
+QStringList pdfLayoutLines(const QString& pdf)
+{
+    return toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                    pdf, QStringLiteral("-")})
+        .split(QLatin1Char('\n'));
+}
+
+// The lines from the heading alone on its line to the next heading given;
+// empty when the heading is not there.
+QStringList sectionLines(const QStringList& lines, const QString& heading, const QString& nextHeading)
+{
+    auto isHeading = [](const QString& text) { return [text](const QString& line) { return line.trimmed() == text; }; };
+    const auto first = std::find_if(lines.cbegin(), lines.cend(), isHeading(heading));
+    const auto last = std::find_if(first, lines.cend(), isHeading(nextHeading));
+    return first == lines.cend() ? QStringList() : QStringList(first, last);
 }
 
 QStringList notesLines()
@@ -288,6 +361,8 @@ void TestSiteReport::pdfTextHoldsTheReport_data()
 {
     addSiteKindRows();
     QTest::newRow("1,000 groups") << "large" << false;
+    QTest::newRow("a site with a network") << "network" << false;
+    QTest::newRow("a site with a network, in Chinese") << "network" << true;
 }
 
 void TestSiteReport::pdfTextHoldsTheReport()
@@ -478,6 +553,121 @@ void TestSiteReport::pdfThatCannotBeWrittenSaysWhy()
     QVERIFY(!error.isEmpty());
     QCOMPARE(filesIn(folder), QStringList {QStringLiteral("plain")});
     QCOMPARE(contentOf(folder.filePath(QStringLiteral("plain"))), QByteArray("plain"));
+}
+
+void TestSiteReport::pdfNetworkSectionGivesEachSwitchAndRecorder_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("name");
+    // The cells after the name, each translated where the report has a
+    // translation for it ("not checked"), and the status word.
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("status");
+
+    for (const bool chinese : {false, true}) {
+        const char* language = chinese ? "Chinese" : "English";
+        // 7 x 2 x 3993 + 5 x 1856 kbps on 90 Mbps: 72 %, above 70 %. PoE 7 x 30 + 5 x 15.4 W.
+        QTest::addRow("%s: a busy uplink, PoE within its budget", language)
+            << chinese << "Gate switch" << QStringList {"90 Mbps", "65.2 Mbps", "72%", "287 / 400"} << "busy";
+        QTest::addRow("%s: a PoE budget not checked", language)
+            << chinese << "Office*" << QStringList {"1 Gbps", "24.6 Mbps", "2%", "not checked"} << "fits";
+        // 3 x 15.4 W on a budget of 40 W; the uplink alone would fit.
+        QTest::addRow("%s: a PoE budget passed", language)
+            << chinese << "Mast switch" << QStringList {"1 Gbps", "6.1 Mbps", "1%", "46.2 / 40"} << "over";
+        // 7 x 3993 + 5 x 1856 + 3 x 2048.5 kbps in, 3.28 TB for 14 days of 12 hours on 2 TB.
+        QTest::addRow("%s: a recorder over its storage", language)
+            << chinese << "NVR 1" << QStringList {"64 Mbps", "43.4 Mbps", "68%", "2.00", "3.28", "8.5"} << "over";
+        // 16 x 1024 + 8 x 512 kbps on 16 Mbps; RAID 5 keeps 3 of 4 disks of 4 TB.
+        QTest::addRow("%s: a recorder over its incoming limit", language)
+            << chinese << "NVR 2" << QStringList {"16 Mbps", "20.5 Mbps", "128%", "12.00", "1.55", "108.5"} << "over";
+        QTest::addRow("%s: a recorder with nothing on it", language)
+            << chinese << "Spare NVR" << QStringList {"100 Mbps", "0 kbps", "0%", "4.00", "0.00", "\u2013"} << "fits";
+    }
+}
+
+void TestSiteReport::pdfNetworkSectionGivesEachSwitchAndRecorder()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QString, name);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, status);
+    useChinese(chinese);
+    QTemporaryDir folder;
+    const QStringList network = sectionLines(pdfLayoutLines(writtenPdf(reportOf(QStringLiteral("network")), folder)),
+                                             reportText("Network"), reportText("Bandwidth by group"));
+    QVERIFY2(!network.isEmpty(), "no network section");
+
+    QStringList expected {name};
+    for (const QString& cell : cells)
+        expected << reportText(cell.toUtf8().constData());
+    expected << statusText(status.toUtf8().constData());
+    const auto row = std::find_if(network.cbegin(), network.cend(), [&name](const QString& line) {
+        return line.simplified().startsWith(name + QLatin1Char(' '));
+    });
+    QVERIFY2(row != network.cend(), qPrintable(name));
+    QCOMPARE(row->simplified(), expected.join(QLatin1Char(' ')));
+
+    const QString text = network.join(QLatin1Char(' ')).simplified();
+    for (const char* heading : {"Switch", "Uplink", "% of uplink", "Recorder", "Incoming limit", "Days that fit", "Status"})
+        QVERIFY2(text.contains(reportText(heading)), heading);
+    QVERIFY(text.contains(reportText("Link speeds are decimal: 1 Mbps is 1000 kbps.")));
+}
+
+void TestSiteReport::pdfWithoutANetworkHasNoNetworkSection_data()
+{
+    QTest::addColumn<bool>("chinese");
+
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+}
+
+void TestSiteReport::pdfWithoutANetworkHasNoNetworkSection()
+{
+    QFETCH(bool, chinese);
+    useChinese(chinese);
+    QTemporaryDir folder;
+    const QStringList lines = pdfLayoutLines(writtenPdf(reportOf(QStringLiteral("mixed")), folder));
+    QVERIFY(!sectionLines(lines, reportText("Storage estimate"), reportText("Bandwidth by group")).isEmpty());
+    QVERIFY(sectionLines(lines, reportText("Network"), reportText("Bandwidth by group")).isEmpty());
+    const QString text = lines.join(QLatin1Char(' ')).simplified();
+    QVERIFY(!text.contains(reportText("Link speeds are decimal: 1 Mbps is 1000 kbps.")));
+    QVERIFY(!text.contains(reportText("% of uplink")));
+}
+
+void TestSiteReport::groupTableShowsSwitchAndRecorderOnlyWhenUsed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<bool>("switchColumn");
+    QTest::addColumn<bool>("recorderColumn");
+
+    QTest::newRow("a site without a network") << "mixed" << false << false << false;
+    QTest::newRow("groups on switches and recorders") << "network" << false << true << true;
+    QTest::newRow("the same in Chinese") << "network" << true << true << true;
+    QTest::newRow("groups on recorders alone") << "network, no switch used" << false << false << true;
+    QTest::newRow("a network that no group is on") << "network, no group on it" << false << false << false;
+}
+
+void TestSiteReport::groupTableShowsSwitchAndRecorderOnlyWhenUsed()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, chinese);
+    QFETCH(bool, switchColumn);
+    QFETCH(bool, recorderColumn);
+    useChinese(chinese);
+    const SiteReport report = reportOf(kind);
+    QTemporaryDir folder;
+    const QStringList groups =
+        sectionLines(pdfLayoutLines(writtenPdf(report, folder)), reportText("Device groups"), reportText("Totals"));
+    QVERIFY(!groups.isEmpty());
+    const QString table = groups.join(QLatin1Char(' ')).simplified();
+
+    QVERIFY2(table.contains(reportText("Encoding")), "the table's own columns are kept");
+    QCOMPARE(table.contains(reportText("Switch")), switchColumn);
+    QCOMPARE(table.contains(reportText("Recorder")), recorderColumn);
+    // The names of the switch and recorder of the Yard group (16 DVR channels).
+    QCOMPARE(table.contains(QStringLiteral("Office*")), switchColumn);
+    QCOMPARE(table.contains(QStringLiteral("NVR 2")), recorderColumn);
 }
 
 void TestSiteReport::workbookHoldsTheGroupsAndFormulas_data()
