@@ -55,6 +55,10 @@ private slots:
     void workbookHoldsTheGroupsAndFormulas();
     void workbookDetailsSheet_data();
     void workbookDetailsSheet();
+    void workbookNetworkSheetHoldsLiveLoads_data();
+    void workbookNetworkSheetHoldsLiveLoads();
+    void workbookLoadsFollowChangesToTheSheets_data();
+    void workbookLoadsFollowChangesToTheSheets();
     void workbookReplacesAnExistingFile();
     void workbookProgressCountsUpToItsTotal();
     void cancelledWorkbookLeavesTheFolderAsItWas_data();
@@ -173,6 +177,12 @@ Site siteNamed(const QString& kind)
             item.placement.switchName.clear();
         return site;
     }
+    if (kind == QLatin1String("network, names in other letters")) {
+        Site site = networkSite();
+        site.groups[0].placement.switchName = QStringLiteral("GATE SWITCH");
+        site.groups[0].placement.recorderName = QStringLiteral("nvr 1");
+        return site;
+    }
     if (kind == QLatin1String("network, no group on it")) {
         Site site = networkSite();
         for (StructDeviceItem& item : site.groups)
@@ -280,6 +290,32 @@ QJsonObject workbookAsRead(const QString& path)
 {
     const QString json = toolOutput(QStringLiteral("/usr/bin/python3"), {QStringLiteral(BWC_READ_WORKBOOK), path});
     return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+// The workbook with every formula worked out after the changes ("Sheet!A1=5"),
+// in each formula cell's "calculated".
+QJsonObject workbookCalculated(const QString& path, const QStringList& changes = {})
+{
+    const QString json = toolOutput(QStringLiteral("/usr/bin/python3"),
+                                    QStringList {QStringLiteral(BWC_READ_WORKBOOK), path, QStringLiteral("--calculate")} + changes);
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+bool sameFigure(double actual, double expected)
+{
+    return std::abs(actual - expected) <= 1e-9 * std::max(1.0, std::abs(expected));
+}
+
+bool sameValue(const QJsonValue& actual, const QJsonValue& expected)
+{
+    if (expected.isDouble())
+        return actual.isDouble() && sameFigure(actual.toDouble(), expected.toDouble());
+    return actual == expected;
+}
+
+QString quoted(const QJsonValue& value)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact));
 }
 
 QJsonObject sheetOf(const QJsonObject& workbook, int index)
@@ -799,6 +835,167 @@ void TestSiteReport::workbookDetailsSheet()
         QCOMPARE(proposal.value(QStringLiteral("value")).toString(), report.proposals.resolutionPriority.resolution);
     else
         QCOMPARE(proposal.value(QStringLiteral("value")).toString(), reportText("No setting fits the link."));
+}
+
+void TestSiteReport::workbookNetworkSheetHoldsLiveLoads_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("chinese");
+
+    QTest::newRow("English") << "network" << false;
+    QTest::newRow("Chinese") << "network" << true;
+    QTest::newRow("a group naming its switch and recorder in other letters") << "network, names in other letters" << false;
+}
+
+// The groups' sheet gains the switch (L), recorder (M) and PoE per camera (N)
+// of each group, and the totals move right to P and Q; the network's sheet has
+// the switches in rows 2-4 and the recorders in rows 7-9, under their heads.
+void TestSiteReport::workbookNetworkSheetHoldsLiveLoads()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, chinese);
+    useChinese(chinese);
+    const SiteReport report = reportOf(kind);
+    const Site& site = report.site;
+    const NetworkFigures figures = networkFigures(site);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.xlsx"));
+    QString error;
+    QVERIFY2(written(writeWorkbook(report, path, {}), error), qPrintable(error));
+    const QJsonObject workbook = workbookCalculated(path);
+
+    const QJsonObject groups = sheetOf(workbook, 0);
+    auto text = [](const QJsonObject& sheet, const QString& cell) {
+        return cellOf(sheet, cell).value(QStringLiteral("value")).toString();
+    };
+    QCOMPARE(text(groups, QStringLiteral("L1")), reportText("Switch"));
+    QCOMPARE(text(groups, QStringLiteral("M1")), reportText("Recorder"));
+    QCOMPARE(text(groups, QStringLiteral("N1")), reportText("PoE per camera (W)"));
+    const QStringList switchNames {"Gate switch", "Gate switch", "Office*", "Office*", "Mast switch"};
+    const QStringList recorderNames {"NVR 1", "NVR 1", "NVR 2", "NVR 2", "NVR 1"};
+    const QVector<QVariant> watts {30.0, 15.4, QVariant(), QVariant(), 15.4};
+    for (int index = 0; index < site.groups.size(); ++index) {
+        const QString row = QString::number(index + 2);
+        QCOMPARE(text(groups, QLatin1Char('L') + row), switchNames.at(index));
+        QCOMPARE(text(groups, QLatin1Char('M') + row), recorderNames.at(index));
+        QCOMPARE(cellOf(groups, QLatin1Char('N') + row).value(QStringLiteral("value")).toVariant(), watts.at(index));
+    }
+    QCOMPARE(text(groups, QStringLiteral("Q2")), QStringLiteral("=SUM(D2:D6)"));
+    QCOMPARE(cellOf(groups, QStringLiteral("Q2")).value(QStringLiteral("result")).toInt(), report.totals.channels);
+    QCOMPARE(text(groups, QStringLiteral("P6")), reportText("%1 (kbps)").arg(reportText("Required link bandwidth")));
+
+    const QJsonObject network = sheetOf(workbook, 2);
+    QCOMPARE(network.value(QStringLiteral("title")).toString(), reportText("Network"));
+    const QString sheet = QStringLiteral("'%1'!").arg(reportText("Site"));
+    auto range = [&sheet](char column) {
+        return sheet + QLatin1Char(column) + QStringLiteral("2:") + QLatin1Char(column) + QLatin1Char('6');
+    };
+    auto onThe = [&range](char column, const QString& row) {
+        return QStringLiteral("--EXACT(") + range(column) + QStringLiteral(",A") + row + QLatin1Char(')');
+    };
+    auto status = [](LoadStatus value) {
+        return QJsonValue(statusText(value == LoadStatus::Over ? "over" : value == LoadStatus::Busy ? "busy" : "fits"));
+    };
+    QVector<std::tuple<QString, QString, QJsonValue>> expected;
+    for (int index = 0; index < site.switches.size(); ++index) {
+        const QString row = QString::number(index + 2);
+        const SwitchFigures& uplink = figures.switches.at(index);
+        expected.append({QLatin1Char('A') + row, QString(), site.switches.at(index).name});
+        expected.append({QLatin1Char('C') + row, QStringLiteral("=B%1*1000").arg(row), uplink.capacityKbps});
+        expected.append({QLatin1Char('D') + row,
+                         QStringLiteral("=SUMPRODUCT(%1,%2,%3,%4)").arg(onThe('L', row), range('D'), range('E'), range('J')),
+                         uplink.loadKbps});
+        expected.append({QLatin1Char('E') + row, QStringLiteral("=D%1/C%1").arg(row), uplink.loadShare()});
+        expected.append({QLatin1Char('G') + row, QStringLiteral("=SUMPRODUCT(%1,%2,%3)").arg(onThe('L', row), range('D'), range('N')),
+                         uplink.poeWatts});
+        expected.append({QLatin1Char('H') + row, QString(), status(uplink.poeOver ? LoadStatus::Over : uplink.status)});
+    }
+    for (int index = 0; index < site.recorders.size(); ++index) {
+        const QString row = QString::number(index + 7);
+        const RecorderFigures& recorder = figures.recorders.at(index);
+        expected.append({QLatin1Char('A') + row, QString(), site.recorders.at(index).name});
+        expected.append({QLatin1Char('D') + row, QStringLiteral("=SUMPRODUCT(%1,%2,%3)").arg(onThe('M', row), range('D'), range('J')),
+                         recorder.incomingKbps});
+        expected.append({QLatin1Char('E') + row, QStringLiteral("=D%1/C%1").arg(row), recorder.loadShare()});
+        expected.append({QLatin1Char('F') + row, QString(), recorder.usableBytes / 1e12});
+        expected.append({QLatin1Char('G') + row,
+                         QStringLiteral("=SUMPRODUCT(%1,%2,%3)*1000/8*3600*%4Q9*%4Q8/10^12")
+                             .arg(onThe('M', row), range('D'), range('J'), sheet),
+                         recorder.storageBytes / 1e12});
+        expected.append({QLatin1Char('H') + row, QString(),
+                         std::isinf(recorder.daysThatFit) ? QJsonValue(QStringLiteral("\u2013")) : QJsonValue(recorder.daysThatFit)});
+        expected.append({QLatin1Char('I') + row, QString(), status(recorder.isOver() ? LoadStatus::Over : LoadStatus::Fits)});
+    }
+    for (const auto& [cell, formula, result] : expected) {
+        const QJsonObject read = cellOf(network, cell);
+        if (!formula.isEmpty())
+            QCOMPARE(read.value(QStringLiteral("value")).toString(), formula);
+        const QJsonValue stored = read.value(read.contains(QStringLiteral("calculated")) ? "result" : "value");
+        QVERIFY2(sameValue(stored, result), qPrintable(cell + QLatin1Char(' ') + quoted(stored) + QLatin1Char(' ') + quoted(result)));
+    }
+
+    // Every formula of the workbook gives what it stores, as a spreadsheet works it out.
+    for (const QJsonValue& each : workbook.value(QStringLiteral("sheets")).toArray()) {
+        const QJsonObject cells = each.toObject().value(QStringLiteral("cells")).toObject();
+        for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+            const QJsonObject read = cell.value().toObject();
+            if (!read.contains(QStringLiteral("calculated")))
+                continue;
+            const QJsonValue calculated = read.value(QStringLiteral("calculated"));
+            const QJsonValue stored = read.value(QStringLiteral("result"));
+            QVERIFY2(sameValue(calculated, stored),
+                     qPrintable(cell.key() + QLatin1Char(' ') + quoted(calculated) + QLatin1Char(' ') + quoted(stored)));
+        }
+    }
+}
+
+void TestSiteReport::workbookLoadsFollowChangesToTheSheets_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    // "Network!cell=value": what the network's sheet then shows.
+    QTest::addColumn<QStringList>("expected");
+
+    // The Gate group (row 2): 20 channels x 2 streams x 3993 kbps, with the
+    // Lobby's 5 x 1856 kbps, passes the Gate switch's 90 Mbps; NVR 1 takes
+    // 20 x 3993 + 5 x 1856 + 3 x 2048.5 kbps.
+    QTest::newRow("more channels on a group")
+        << QStringList {"Site!D2=20"}
+        << QStringList {"Network!D2=169000", "Network!H2=over", "Network!D7=95285.5", "Network!I7=over"};
+    // The Yard group (row 4): 1 x 1024 kbps with the Archive's 8 x 2 x 512
+    // on Office*, 1 x 1024 + 8 x 512 kbps into NVR 2, under its 16 Mbps.
+    QTest::newRow("fewer channels on a group")
+        << QStringList {"Site!D4=1"}
+        << QStringList {"Network!D3=9216", "Network!D8=5120", "Network!E8=0.32", "Network!I8=fits"};
+    QTest::newRow("a faster uplink") << QStringList {"Network!B2=100"}
+                                     << QStringList {"Network!C2=100000", "Network!E2=0.65182", "Network!H2=fits"};
+    QTest::newRow("a larger PoE budget") << QStringList {"Network!F4=50"} << QStringList {"Network!H4=fits"};
+    QTest::newRow("no PoE budget") << QStringList {"Network!F4=0"} << QStringList {"Network!H4=fits"};
+    // Twice the days: twice the storage, and as many days fit as before.
+    QTest::newRow("a longer retention")
+        << QStringList {"Site!Q8=28"}
+        << QStringList {"Network!G7=6.5585268", "Network!H7=8.5", "Network!G8=3.096576", "Network!H8=108.5"};
+    QTest::newRow("a bit rate of 0") << QStringList {"Site!J5=0", "Site!J4=0"}
+                                     << QStringList {"Network!D8=0", "Network!H8=\u2013", "Network!I8=fits"};
+}
+
+void TestSiteReport::workbookLoadsFollowChangesToTheSheets()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, expected);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.xlsx"));
+    QString error;
+    QVERIFY2(written(writeWorkbook(reportOf(QStringLiteral("network")), path, {}), error), qPrintable(error));
+    const QJsonObject network = sheetOf(workbookCalculated(path, changes), 2);
+    for (const QString& each : expected) {
+        const QString cell = each.section(QLatin1Char('!'), 1).section(QLatin1Char('='), 0, 0);
+        const QString value = each.section(QLatin1Char('='), 1);
+        bool isNumber = false;
+        const double figure = value.toDouble(&isNumber);
+        const QJsonValue calculated = cellOf(network, cell).value(QStringLiteral("calculated"));
+        QVERIFY2(sameValue(calculated, isNumber ? QJsonValue(figure) : QJsonValue(value)),
+                 qPrintable(each + QLatin1Char(' ') + quoted(calculated)));
+    }
 }
 
 void TestSiteReport::workbookReplacesAnExistingFile()
