@@ -1,4 +1,5 @@
 #include "data/BitrateCalculator.h"
+#include "data/NetworkPlan.h"
 #include "data/SiteModel.h"
 #include "data/SiteTotals.h"
 #include "report/SiteReport.h"
@@ -43,11 +44,21 @@ private slots:
     void cancelledPdfWritesNothing();
     void pdfThatCannotBeWrittenSaysWhy_data();
     void pdfThatCannotBeWrittenSaysWhy();
+    void pdfNetworkSectionGivesEachSwitchAndRecorder_data();
+    void pdfNetworkSectionGivesEachSwitchAndRecorder();
+    void pdfWithoutANetworkHasNoNetworkSection_data();
+    void pdfWithoutANetworkHasNoNetworkSection();
+    void groupTableShowsSwitchAndRecorderOnlyWhenUsed_data();
+    void groupTableShowsSwitchAndRecorderOnlyWhenUsed();
 
     void workbookHoldsTheGroupsAndFormulas_data();
     void workbookHoldsTheGroupsAndFormulas();
     void workbookDetailsSheet_data();
     void workbookDetailsSheet();
+    void workbookNetworkSheetHoldsLiveLoads_data();
+    void workbookNetworkSheetHoldsLiveLoads();
+    void workbookLoadsFollowChangesToTheSheets_data();
+    void workbookLoadsFollowChangesToTheSheets();
     void workbookReplacesAnExistingFile();
     void workbookProgressCountsUpToItsTotal();
     void cancelledWorkbookLeavesTheFolderAsItWas_data();
@@ -132,6 +143,55 @@ Site siteOf(const QVector<StructDeviceItem>& groups)
     return site;
 }
 
+// The mixed groups on three switches and three recorders: an uplink busy, a
+// PoE budget passed, a recorder over its storage, one over its incoming
+// bandwidth and one with nothing on it. The switch names "Office*" holds a
+// character that SUMIF would read as a wildcard.
+Site networkSite()
+{
+    Site site = siteOf(mixedGroups());
+    site.switches = {{QStringLiteral("Gate switch"), 90, 400},
+                     {QStringLiteral("Office*"), 1000, 0},
+                     {QStringLiteral("Mast switch"), 1000, 40}};
+    site.recorders = {{QStringLiteral("NVR 1"), 64, 2, 1.0, RaidLevel::None},
+                      {QStringLiteral("NVR 2"), 16, 4, 4.0, RaidLevel::Raid5},
+                      {QStringLiteral("Spare NVR"), 100, 1, 4.0, RaidLevel::None}};
+    // Gate, Lobby, Yard, Archive, Dock: PoE classes 4 (30 W), 0 (15.4 W), none, none, 3 (15.4 W).
+    const QVector<GroupPlacement> placements {{QStringLiteral("Gate switch"), QStringLiteral("NVR 1"), 4},
+                                              {QStringLiteral("Gate switch"), QStringLiteral("NVR 1"), 0},
+                                              {QStringLiteral("Office*"), QStringLiteral("NVR 2"), std::nullopt},
+                                              {QStringLiteral("Office*"), QStringLiteral("NVR 2"), std::nullopt},
+                                              {QStringLiteral("Mast switch"), QStringLiteral("NVR 1"), 3}};
+    for (int index = 0; index < placements.size(); ++index)
+        site.groups[index].placement = placements.at(index);
+    return site;
+}
+
+Site siteNamed(const QString& kind)
+{
+    if (kind == QLatin1String("network"))
+        return networkSite();
+    if (kind == QLatin1String("network, no switch used")) {
+        Site site = networkSite();
+        for (StructDeviceItem& item : site.groups)
+            item.placement.switchName.clear();
+        return site;
+    }
+    if (kind == QLatin1String("network, names in other letters")) {
+        Site site = networkSite();
+        site.groups[0].placement.switchName = QStringLiteral("GATE SWITCH");
+        site.groups[0].placement.recorderName = QStringLiteral("nvr 1");
+        return site;
+    }
+    if (kind == QLatin1String("network, no group on it")) {
+        Site site = networkSite();
+        for (StructDeviceItem& item : site.groups)
+            item.placement = {};
+        return site;
+    }
+    return siteOf(groupsNamed(kind));
+}
+
 // How a report ended, as the tests check it: true when written, else false
 // with the message (empty for a cancelled report).
 bool written(const ReportOutcome& outcome, QString& error)
@@ -143,7 +203,7 @@ bool written(const ReportOutcome& outcome, QString& error)
 SiteReport reportOf(const QString& kind)
 {
     BitrateCalculator calculator;
-    SiteReport report = makeSiteReport(siteOf(groupsNamed(kind)), QStringLiteral("Harbour depot"), calculator);
+    SiteReport report = makeSiteReport(siteNamed(kind), QStringLiteral("Harbour depot"), calculator);
     report.date = kReportDate;
     return report;
 }
@@ -151,6 +211,11 @@ SiteReport reportOf(const QString& kind)
 QString reportText(const char* source)
 {
     return QCoreApplication::translate("SiteReport", source);
+}
+
+QString statusText(const char* word)
+{
+    return QCoreApplication::translate("NetworkPlanner", word);
 }
 
 // Output of a tool; an empty text when it failed, with the reason logged.
@@ -191,6 +256,24 @@ QStringList pdfPages(const QString& pdf)
     return pages;
 }
 
+// The PDF's text with its columns kept apart by blanks: a table row on a line.
+QStringList pdfLayoutLines(const QString& pdf)
+{
+    return toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                    pdf, QStringLiteral("-")})
+        .split(QLatin1Char('\n'));
+}
+
+// The lines from the heading alone on its line to the next heading given;
+// empty when the heading is not there.
+QStringList sectionLines(const QStringList& lines, const QString& heading, const QString& nextHeading)
+{
+    auto isHeading = [](const QString& text) { return [text](const QString& line) { return line.trimmed() == text; }; };
+    const auto first = std::find_if(lines.cbegin(), lines.cend(), isHeading(heading));
+    const auto last = std::find_if(first, lines.cend(), isHeading(nextHeading));
+    return first == lines.cend() ? QStringList() : QStringList(first, last);
+}
+
 QStringList notesLines()
 {
     return {QStringLiteral("Phase 1 covers the gate."), QStringLiteral("Fibre to the main building in 2025.")};
@@ -207,6 +290,32 @@ QJsonObject workbookAsRead(const QString& path)
 {
     const QString json = toolOutput(QStringLiteral("/usr/bin/python3"), {QStringLiteral(BWC_READ_WORKBOOK), path});
     return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+// The workbook with every formula worked out after the changes ("Sheet!A1=5"),
+// in each formula cell's "calculated".
+QJsonObject workbookCalculated(const QString& path, const QStringList& changes = {})
+{
+    const QString json = toolOutput(QStringLiteral("/usr/bin/python3"),
+                                    QStringList {QStringLiteral(BWC_READ_WORKBOOK), path, QStringLiteral("--calculate")} + changes);
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+bool sameFigure(double actual, double expected)
+{
+    return std::abs(actual - expected) <= 1e-9 * std::max(1.0, std::abs(expected));
+}
+
+bool sameValue(const QJsonValue& actual, const QJsonValue& expected)
+{
+    if (expected.isDouble())
+        return actual.isDouble() && sameFigure(actual.toDouble(), expected.toDouble());
+    return actual == expected;
+}
+
+QString quoted(const QJsonValue& value)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact));
 }
 
 QJsonObject sheetOf(const QJsonObject& workbook, int index)
@@ -288,6 +397,8 @@ void TestSiteReport::pdfTextHoldsTheReport_data()
 {
     addSiteKindRows();
     QTest::newRow("1,000 groups") << "large" << false;
+    QTest::newRow("a site with a network") << "network" << false;
+    QTest::newRow("a site with a network, in Chinese") << "network" << true;
 }
 
 void TestSiteReport::pdfTextHoldsTheReport()
@@ -480,6 +591,121 @@ void TestSiteReport::pdfThatCannotBeWrittenSaysWhy()
     QCOMPARE(contentOf(folder.filePath(QStringLiteral("plain"))), QByteArray("plain"));
 }
 
+void TestSiteReport::pdfNetworkSectionGivesEachSwitchAndRecorder_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("name");
+    // The cells after the name, each translated where the report has a
+    // translation for it ("not checked"), and the status word.
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("status");
+
+    for (const bool chinese : {false, true}) {
+        const char* language = chinese ? "Chinese" : "English";
+        // 7 x 2 x 3993 + 5 x 1856 kbps on 90 Mbps: 72 %, above 70 %. PoE 7 x 30 + 5 x 15.4 W.
+        QTest::addRow("%s: a busy uplink, PoE within its budget", language)
+            << chinese << "Gate switch" << QStringList {"90 Mbps", "65.2 Mbps", "72%", "287 / 400"} << "busy";
+        QTest::addRow("%s: a PoE budget not checked", language)
+            << chinese << "Office*" << QStringList {"1 Gbps", "24.6 Mbps", "2%", "not checked"} << "fits";
+        // 3 x 15.4 W on a budget of 40 W; the uplink alone would fit.
+        QTest::addRow("%s: a PoE budget passed", language)
+            << chinese << "Mast switch" << QStringList {"1 Gbps", "6.1 Mbps", "1%", "46.2 / 40"} << "over";
+        // 7 x 3993 + 5 x 1856 + 3 x 2048.5 kbps in, 3.28 TB for 14 days of 12 hours on 2 TB.
+        QTest::addRow("%s: a recorder over its storage", language)
+            << chinese << "NVR 1" << QStringList {"64 Mbps", "43.4 Mbps", "68%", "2.00", "3.28", "8.5"} << "over";
+        // 16 x 1024 + 8 x 512 kbps on 16 Mbps; RAID 5 keeps 3 of 4 disks of 4 TB.
+        QTest::addRow("%s: a recorder over its incoming limit", language)
+            << chinese << "NVR 2" << QStringList {"16 Mbps", "20.5 Mbps", "128%", "12.00", "1.55", "108.5"} << "over";
+        QTest::addRow("%s: a recorder with nothing on it", language)
+            << chinese << "Spare NVR" << QStringList {"100 Mbps", "0 kbps", "0%", "4.00", "0.00", "\u2013"} << "fits";
+    }
+}
+
+void TestSiteReport::pdfNetworkSectionGivesEachSwitchAndRecorder()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QString, name);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, status);
+    useChinese(chinese);
+    QTemporaryDir folder;
+    const QStringList network = sectionLines(pdfLayoutLines(writtenPdf(reportOf(QStringLiteral("network")), folder)),
+                                             reportText("Network"), reportText("Bandwidth by group"));
+    QVERIFY2(!network.isEmpty(), "no network section");
+
+    QStringList expected {name};
+    for (const QString& cell : cells)
+        expected << reportText(cell.toUtf8().constData());
+    expected << statusText(status.toUtf8().constData());
+    const auto row = std::find_if(network.cbegin(), network.cend(), [&name](const QString& line) {
+        return line.simplified().startsWith(name + QLatin1Char(' '));
+    });
+    QVERIFY2(row != network.cend(), qPrintable(name));
+    QCOMPARE(row->simplified(), expected.join(QLatin1Char(' ')));
+
+    const QString text = network.join(QLatin1Char(' ')).simplified();
+    for (const char* heading : {"Switch", "Uplink", "% of uplink", "Recorder", "Incoming limit", "Days that fit", "Status"})
+        QVERIFY2(text.contains(reportText(heading)), heading);
+    QVERIFY(text.contains(reportText("Link speeds are decimal: 1 Mbps is 1000 kbps.")));
+}
+
+void TestSiteReport::pdfWithoutANetworkHasNoNetworkSection_data()
+{
+    QTest::addColumn<bool>("chinese");
+
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+}
+
+void TestSiteReport::pdfWithoutANetworkHasNoNetworkSection()
+{
+    QFETCH(bool, chinese);
+    useChinese(chinese);
+    QTemporaryDir folder;
+    const QStringList lines = pdfLayoutLines(writtenPdf(reportOf(QStringLiteral("mixed")), folder));
+    QVERIFY(!sectionLines(lines, reportText("Storage estimate"), reportText("Bandwidth by group")).isEmpty());
+    QVERIFY(sectionLines(lines, reportText("Network"), reportText("Bandwidth by group")).isEmpty());
+    const QString text = lines.join(QLatin1Char(' ')).simplified();
+    QVERIFY(!text.contains(reportText("Link speeds are decimal: 1 Mbps is 1000 kbps.")));
+    QVERIFY(!text.contains(reportText("% of uplink")));
+}
+
+void TestSiteReport::groupTableShowsSwitchAndRecorderOnlyWhenUsed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<bool>("switchColumn");
+    QTest::addColumn<bool>("recorderColumn");
+
+    QTest::newRow("a site without a network") << "mixed" << false << false << false;
+    QTest::newRow("groups on switches and recorders") << "network" << false << true << true;
+    QTest::newRow("the same in Chinese") << "network" << true << true << true;
+    QTest::newRow("groups on recorders alone") << "network, no switch used" << false << false << true;
+    QTest::newRow("a network that no group is on") << "network, no group on it" << false << false << false;
+}
+
+void TestSiteReport::groupTableShowsSwitchAndRecorderOnlyWhenUsed()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, chinese);
+    QFETCH(bool, switchColumn);
+    QFETCH(bool, recorderColumn);
+    useChinese(chinese);
+    const SiteReport report = reportOf(kind);
+    QTemporaryDir folder;
+    const QStringList groups =
+        sectionLines(pdfLayoutLines(writtenPdf(report, folder)), reportText("Device groups"), reportText("Totals"));
+    QVERIFY(!groups.isEmpty());
+    const QString table = groups.join(QLatin1Char(' ')).simplified();
+
+    QVERIFY2(table.contains(reportText("Encoding")), "the table's own columns are kept");
+    QCOMPARE(table.contains(reportText("Switch")), switchColumn);
+    QCOMPARE(table.contains(reportText("Recorder")), recorderColumn);
+    // The names of the switch and recorder of the Yard group (16 DVR channels).
+    QCOMPARE(table.contains(QStringLiteral("Office*")), switchColumn);
+    QCOMPARE(table.contains(QStringLiteral("NVR 2")), recorderColumn);
+}
+
 void TestSiteReport::workbookHoldsTheGroupsAndFormulas_data()
 {
     addSiteKindRows();
@@ -609,6 +835,167 @@ void TestSiteReport::workbookDetailsSheet()
         QCOMPARE(proposal.value(QStringLiteral("value")).toString(), report.proposals.resolutionPriority.resolution);
     else
         QCOMPARE(proposal.value(QStringLiteral("value")).toString(), reportText("No setting fits the link."));
+}
+
+void TestSiteReport::workbookNetworkSheetHoldsLiveLoads_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("chinese");
+
+    QTest::newRow("English") << "network" << false;
+    QTest::newRow("Chinese") << "network" << true;
+    QTest::newRow("a group naming its switch and recorder in other letters") << "network, names in other letters" << false;
+}
+
+// The groups' sheet gains the switch (L), recorder (M) and PoE per camera (N)
+// of each group, and the totals move right to P and Q; the network's sheet has
+// the switches in rows 2-4 and the recorders in rows 7-9, under their heads.
+void TestSiteReport::workbookNetworkSheetHoldsLiveLoads()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, chinese);
+    useChinese(chinese);
+    const SiteReport report = reportOf(kind);
+    const Site& site = report.site;
+    const NetworkFigures figures = networkFigures(site);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.xlsx"));
+    QString error;
+    QVERIFY2(written(writeWorkbook(report, path, {}), error), qPrintable(error));
+    const QJsonObject workbook = workbookCalculated(path);
+
+    const QJsonObject groups = sheetOf(workbook, 0);
+    auto text = [](const QJsonObject& sheet, const QString& cell) {
+        return cellOf(sheet, cell).value(QStringLiteral("value")).toString();
+    };
+    QCOMPARE(text(groups, QStringLiteral("L1")), reportText("Switch"));
+    QCOMPARE(text(groups, QStringLiteral("M1")), reportText("Recorder"));
+    QCOMPARE(text(groups, QStringLiteral("N1")), reportText("PoE per camera (W)"));
+    const QStringList switchNames {"Gate switch", "Gate switch", "Office*", "Office*", "Mast switch"};
+    const QStringList recorderNames {"NVR 1", "NVR 1", "NVR 2", "NVR 2", "NVR 1"};
+    const QVector<QVariant> watts {30.0, 15.4, QVariant(), QVariant(), 15.4};
+    for (int index = 0; index < site.groups.size(); ++index) {
+        const QString row = QString::number(index + 2);
+        QCOMPARE(text(groups, QLatin1Char('L') + row), switchNames.at(index));
+        QCOMPARE(text(groups, QLatin1Char('M') + row), recorderNames.at(index));
+        QCOMPARE(cellOf(groups, QLatin1Char('N') + row).value(QStringLiteral("value")).toVariant(), watts.at(index));
+    }
+    QCOMPARE(text(groups, QStringLiteral("Q2")), QStringLiteral("=SUM(D2:D6)"));
+    QCOMPARE(cellOf(groups, QStringLiteral("Q2")).value(QStringLiteral("result")).toInt(), report.totals.channels);
+    QCOMPARE(text(groups, QStringLiteral("P6")), reportText("%1 (kbps)").arg(reportText("Required link bandwidth")));
+
+    const QJsonObject network = sheetOf(workbook, 2);
+    QCOMPARE(network.value(QStringLiteral("title")).toString(), reportText("Network"));
+    const QString sheet = QStringLiteral("'%1'!").arg(reportText("Site"));
+    auto range = [&sheet](char column) {
+        return sheet + QLatin1Char(column) + QStringLiteral("2:") + QLatin1Char(column) + QLatin1Char('6');
+    };
+    auto onThe = [&range](char column, const QString& row) {
+        return QStringLiteral("--EXACT(") + range(column) + QStringLiteral(",A") + row + QLatin1Char(')');
+    };
+    auto status = [](LoadStatus value) {
+        return QJsonValue(statusText(value == LoadStatus::Over ? "over" : value == LoadStatus::Busy ? "busy" : "fits"));
+    };
+    QVector<std::tuple<QString, QString, QJsonValue>> expected;
+    for (int index = 0; index < site.switches.size(); ++index) {
+        const QString row = QString::number(index + 2);
+        const SwitchFigures& uplink = figures.switches.at(index);
+        expected.append({QLatin1Char('A') + row, QString(), site.switches.at(index).name});
+        expected.append({QLatin1Char('C') + row, QStringLiteral("=B%1*1000").arg(row), uplink.capacityKbps});
+        expected.append({QLatin1Char('D') + row,
+                         QStringLiteral("=SUMPRODUCT(%1,%2,%3,%4)").arg(onThe('L', row), range('D'), range('E'), range('J')),
+                         uplink.loadKbps});
+        expected.append({QLatin1Char('E') + row, QStringLiteral("=D%1/C%1").arg(row), uplink.loadShare()});
+        expected.append({QLatin1Char('G') + row, QStringLiteral("=SUMPRODUCT(%1,%2,%3)").arg(onThe('L', row), range('D'), range('N')),
+                         uplink.poeWatts});
+        expected.append({QLatin1Char('H') + row, QString(), status(uplink.poeOver ? LoadStatus::Over : uplink.status)});
+    }
+    for (int index = 0; index < site.recorders.size(); ++index) {
+        const QString row = QString::number(index + 7);
+        const RecorderFigures& recorder = figures.recorders.at(index);
+        expected.append({QLatin1Char('A') + row, QString(), site.recorders.at(index).name});
+        expected.append({QLatin1Char('D') + row, QStringLiteral("=SUMPRODUCT(%1,%2,%3)").arg(onThe('M', row), range('D'), range('J')),
+                         recorder.incomingKbps});
+        expected.append({QLatin1Char('E') + row, QStringLiteral("=D%1/C%1").arg(row), recorder.loadShare()});
+        expected.append({QLatin1Char('F') + row, QString(), recorder.usableBytes / 1e12});
+        expected.append({QLatin1Char('G') + row,
+                         QStringLiteral("=SUMPRODUCT(%1,%2,%3)*1000/8*3600*%4Q9*%4Q8/10^12")
+                             .arg(onThe('M', row), range('D'), range('J'), sheet),
+                         recorder.storageBytes / 1e12});
+        expected.append({QLatin1Char('H') + row, QString(),
+                         std::isinf(recorder.daysThatFit) ? QJsonValue(QStringLiteral("\u2013")) : QJsonValue(recorder.daysThatFit)});
+        expected.append({QLatin1Char('I') + row, QString(), status(recorder.isOver() ? LoadStatus::Over : LoadStatus::Fits)});
+    }
+    for (const auto& [cell, formula, result] : expected) {
+        const QJsonObject read = cellOf(network, cell);
+        if (!formula.isEmpty())
+            QCOMPARE(read.value(QStringLiteral("value")).toString(), formula);
+        const QJsonValue stored = read.value(read.contains(QStringLiteral("calculated")) ? "result" : "value");
+        QVERIFY2(sameValue(stored, result), qPrintable(cell + QLatin1Char(' ') + quoted(stored) + QLatin1Char(' ') + quoted(result)));
+    }
+
+    // Every formula of the workbook gives what it stores, as a spreadsheet works it out.
+    for (const QJsonValue& each : workbook.value(QStringLiteral("sheets")).toArray()) {
+        const QJsonObject cells = each.toObject().value(QStringLiteral("cells")).toObject();
+        for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+            const QJsonObject read = cell.value().toObject();
+            if (!read.contains(QStringLiteral("calculated")))
+                continue;
+            const QJsonValue calculated = read.value(QStringLiteral("calculated"));
+            const QJsonValue stored = read.value(QStringLiteral("result"));
+            QVERIFY2(sameValue(calculated, stored),
+                     qPrintable(cell.key() + QLatin1Char(' ') + quoted(calculated) + QLatin1Char(' ') + quoted(stored)));
+        }
+    }
+}
+
+void TestSiteReport::workbookLoadsFollowChangesToTheSheets_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    // "Network!cell=value": what the network's sheet then shows.
+    QTest::addColumn<QStringList>("expected");
+
+    // The Gate group (row 2): 20 channels x 2 streams x 3993 kbps, with the
+    // Lobby's 5 x 1856 kbps, passes the Gate switch's 90 Mbps; NVR 1 takes
+    // 20 x 3993 + 5 x 1856 + 3 x 2048.5 kbps.
+    QTest::newRow("more channels on a group")
+        << QStringList {"Site!D2=20"}
+        << QStringList {"Network!D2=169000", "Network!H2=over", "Network!D7=95285.5", "Network!I7=over"};
+    // The Yard group (row 4): 1 x 1024 kbps with the Archive's 8 x 2 x 512
+    // on Office*, 1 x 1024 + 8 x 512 kbps into NVR 2, under its 16 Mbps.
+    QTest::newRow("fewer channels on a group")
+        << QStringList {"Site!D4=1"}
+        << QStringList {"Network!D3=9216", "Network!D8=5120", "Network!E8=0.32", "Network!I8=fits"};
+    QTest::newRow("a faster uplink") << QStringList {"Network!B2=100"}
+                                     << QStringList {"Network!C2=100000", "Network!E2=0.65182", "Network!H2=fits"};
+    QTest::newRow("a larger PoE budget") << QStringList {"Network!F4=50"} << QStringList {"Network!H4=fits"};
+    QTest::newRow("no PoE budget") << QStringList {"Network!F4=0"} << QStringList {"Network!H4=fits"};
+    // Twice the days: twice the storage, and as many days fit as before.
+    QTest::newRow("a longer retention")
+        << QStringList {"Site!Q8=28"}
+        << QStringList {"Network!G7=6.5585268", "Network!H7=8.5", "Network!G8=3.096576", "Network!H8=108.5"};
+    QTest::newRow("a bit rate of 0") << QStringList {"Site!J5=0", "Site!J4=0"}
+                                     << QStringList {"Network!D8=0", "Network!H8=\u2013", "Network!I8=fits"};
+}
+
+void TestSiteReport::workbookLoadsFollowChangesToTheSheets()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, expected);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.xlsx"));
+    QString error;
+    QVERIFY2(written(writeWorkbook(reportOf(QStringLiteral("network")), path, {}), error), qPrintable(error));
+    const QJsonObject network = sheetOf(workbookCalculated(path, changes), 2);
+    for (const QString& each : expected) {
+        const QString cell = each.section(QLatin1Char('!'), 1).section(QLatin1Char('='), 0, 0);
+        const QString value = each.section(QLatin1Char('='), 1);
+        bool isNumber = false;
+        const double figure = value.toDouble(&isNumber);
+        const QJsonValue calculated = cellOf(network, cell).value(QStringLiteral("calculated"));
+        QVERIFY2(sameValue(calculated, isNumber ? QJsonValue(figure) : QJsonValue(value)),
+                 qPrintable(each + QLatin1Char(' ') + quoted(calculated)));
+    }
 }
 
 void TestSiteReport::workbookReplacesAnExistingFile()

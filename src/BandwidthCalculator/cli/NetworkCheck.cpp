@@ -29,31 +29,18 @@ NetworkCheck::NetworkCheck(const Site& site)
         checkRecorder(site.recorders.at(index), figures.recorders.at(index), site.storage.retentionDays);
 }
 
-QString NetworkCheck::statusWord(LoadStatus status)
-{
-    switch (status) {
-    case LoadStatus::Fits:
-        return tr("fits");
-    case LoadStatus::Busy:
-        return tr("busy");
-    case LoadStatus::Over:
-        return tr("over");
-    }
-    return QString();
-}
-
 void NetworkCheck::checkSwitch(const NetworkSwitch& networkSwitch, const SwitchFigures& figures)
 {
     if (figures.status != LoadStatus::Fits) {
         m_lines << tr("Switch %1: uplink %2 of %3 (%4), %5")
                        .arg(networkSwitch.name, networkRateText(figures.loadKbps), networkRateText(figures.capacityKbps),
-                            percent(figures.loadShare()), statusWord(figures.status));
+                            percent(figures.loadShare()), loadStatusWord(figures.status));
     }
     if (figures.poeOver) {
         m_lines << tr("Switch %1: PoE %2 W of %3 W, %4")
                        .arg(networkSwitch.name, QString::number(figures.poeWatts, 'g', 10))
                        .arg(networkSwitch.poeBudgetW)
-                       .arg(statusWord(LoadStatus::Over));
+                       .arg(loadStatusWord(LoadStatus::Over));
     }
     m_over = m_over || figures.isOver();
 }
@@ -63,14 +50,14 @@ void NetworkCheck::checkRecorder(const Recorder& recorder, const RecorderFigures
     if (figures.incomingOver) {
         m_lines << tr("Recorder %1: incoming %2 of %3 (%4), %5")
                        .arg(recorder.name, networkRateText(figures.incomingKbps), networkRateText(figures.limitKbps),
-                            percent(figures.loadShare()), statusWord(LoadStatus::Over));
+                            percent(figures.loadShare()), loadStatusWord(LoadStatus::Over));
     }
     if (figures.storageOver) {
         m_lines << tr("Recorder %1: storage %2 of %3 usable, %4 of %5 days fit, %6")
                        .arg(recorder.name, terabytes(figures.storageBytes), terabytes(figures.usableBytes),
                             QString::number(figures.daysThatFit, 'f', 1))
                        .arg(retentionDays)
-                       .arg(statusWord(LoadStatus::Over));
+                       .arg(loadStatusWord(LoadStatus::Over));
     }
     m_over = m_over || figures.isOver();
 }

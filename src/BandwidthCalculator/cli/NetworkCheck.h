@@ -19,8 +19,6 @@ public:
     // Busy alone is no failure.
     bool anythingOver() const { return m_over; }
 
-    static QString statusWord(LoadStatus status);
-
 private:
     void checkSwitch(const NetworkSwitch& networkSwitch, const SwitchFigures& figures);
     void checkRecorder(const Recorder& recorder, const RecorderFigures& figures, int retentionDays);

@@ -38,9 +38,7 @@ double recordedKbps(const StructDeviceItem& group)
 
 double poeWatts(const StructDeviceItem& group)
 {
-    if (group.deviceType != DeviceKind::Ipc || !group.placement.poeClass)
-        return 0.0;
-    return group.channelCount * poeClassWatts(*group.placement.poeClass).value_or(0.0);
+    return group.channelCount * cameraPoeWatts(group).value_or(0.0);
 }
 
 LoadStatus uplinkStatus(double loadKbps, double capacityKbps)
@@ -143,6 +141,38 @@ NetworkFigures networkFigures(const Site& site)
     for (RecorderFigures& recorder : figures.recorders)
         finishRecorder(recorder, site.storage.retentionDays);
     return figures;
+}
+
+bool anyGroupHasSwitch(const QVector<StructDeviceItem>& groups)
+{
+    return std::any_of(groups.cbegin(), groups.cend(),
+                       [](const StructDeviceItem& group) { return !group.placement.switchName.isEmpty(); });
+}
+
+bool anyGroupHasRecorder(const QVector<StructDeviceItem>& groups)
+{
+    return std::any_of(groups.cbegin(), groups.cend(),
+                       [](const StructDeviceItem& group) { return !group.placement.recorderName.isEmpty(); });
+}
+
+std::optional<double> cameraPoeWatts(const StructDeviceItem& group)
+{
+    if (group.deviceType != DeviceKind::Ipc || !group.placement.poeClass)
+        return std::nullopt;
+    return poeClassWatts(*group.placement.poeClass);
+}
+
+QString loadStatusWord(LoadStatus status)
+{
+    switch (status) {
+    case LoadStatus::Fits:
+        return NetworkPlanner::tr("fits");
+    case LoadStatus::Busy:
+        return NetworkPlanner::tr("busy");
+    case LoadStatus::Over:
+        return NetworkPlanner::tr("over");
+    }
+    return QString();
 }
 
 int dataDisks(const Recorder& recorder)

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <limits>
+#include <optional>
 
 // The figures of the site's network, worked out from the site after every
 // change: the load on each switch's uplink and PoE budget, and the incoming
@@ -66,6 +67,17 @@ struct NetworkFigures
 };
 
 NetworkFigures networkFigures(const Site& site);
+
+// Whether some group names a switch, or a recorder.
+bool anyGroupHasSwitch(const QVector<StructDeviceItem>& groups);
+bool anyGroupHasRecorder(const QVector<StructDeviceItem>& groups);
+
+// The watts a camera of the group draws at its switch port: none for a DVR
+// group or a group without a PoE class.
+std::optional<double> cameraPoeWatts(const StructDeviceItem& group);
+
+// "fits", "busy" or "over", translated: the word every check and report gives.
+QString loadStatusWord(LoadStatus status);
 
 // The disks whose space holds recordings: all bays, one for RAID 1, half the
 // bays for RAID 10, all but one for RAID 5 and all but two for RAID 6.

@@ -1,7 +1,8 @@
 #include "report/PdfReportLayout.h"
 
+#include "data/NetworkPlan.h"
+#include "data/SiteTotals.h"
 #include "report/BandwidthChart.h"
-#include "report/GroupTable.h"
 #include "report/PdfGeometry.h"
 #include "report/ReportTexts.h"
 #include "report/WrappedText.h"
@@ -10,6 +11,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -31,6 +34,7 @@ constexpr qreal kLabelShareOfWidth = 0.4;
 constexpr qreal kThinRulePt = 0.4;
 constexpr qreal kTitleRulePt = 1.2;
 constexpr qreal kCellPaddingPt = 3.0;
+constexpr qreal kTableSpacePt = 10.0;
 // From the body to the running head above it and to the footer below it.
 constexpr qreal kFrameGapPt = 16.0;
 constexpr int kLargestGroupsCharted = 12;
@@ -40,6 +44,8 @@ const QColor kHeadingInk(0x1f, 0x3a, 0x5f);
 const QColor kQuietInk(0x5a, 0x64, 0x6e);
 const QColor kRuleColour(0x9a, 0xa5, 0xb1);
 const QColor kHeadColour(0xe6, 0xe9, 0xed);
+// What a cell shows when there is nothing to give.
+const QChar kNothing(0x2013);
 
 void paintWrapped(QPainter& painter, const QRectF& room, const QFont& font, const QColor& colour, const QString& text,
                   Qt::Alignment alignment = Qt::AlignLeft)
@@ -58,6 +64,147 @@ QStringList nonEmptyLines(const QString& text)
     return lines;
 }
 
+bool wrapsWhenNarrow(GroupColumn column)
+{
+    switch (column) {
+    case GroupColumn::Name:
+    case GroupColumn::RateMode:
+    case GroupColumn::Resolution:
+    case GroupColumn::Encoding:
+    case GroupColumn::Switch:
+    case GroupColumn::Recorder:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The switch and the recorder columns join the table only when a group sits
+// on one, so that a site without a network keeps the table it always had.
+QVector<GroupColumn> shownGroupColumns(const QVector<StructDeviceItem>& groups)
+{
+    QVector<GroupColumn> columns = ReportTexts::groupColumns();
+    if (anyGroupHasSwitch(groups))
+        columns.append(GroupColumn::Switch);
+    if (anyGroupHasRecorder(groups))
+        columns.append(GroupColumn::Recorder);
+    return columns;
+}
+
+QString groupCell(const Site& site, const StructDeviceItem& group, GroupColumn column)
+{
+    switch (column) {
+    case GroupColumn::Number:
+        return QString::number(group.channelGroupNumber);
+    case GroupColumn::Name:
+        return groupUserName(group);
+    case GroupColumn::DeviceType:
+        return deviceKindWord(group.deviceType);
+    case GroupColumn::Channels:
+        return ReportTexts::count(group.channelCount);
+    case GroupColumn::Streams:
+        return ReportTexts::count(group.streamCount);
+    case GroupColumn::RateMode:
+        return ReportTexts::rateMode(group);
+    case GroupColumn::Resolution:
+        return group.resolution;
+    case GroupColumn::FrameRate:
+        return group.frameRate.isEmpty() ? QString(kNothing) : group.frameRate;
+    case GroupColumn::Encoding:
+        return group.encodingType;
+    case GroupColumn::BitRate:
+        return ReportTexts::bitRate(group.bitRate);
+    case GroupColumn::Bandwidth:
+        return ReportTexts::kbps(groupBandwidth(group));
+    case GroupColumn::Switch:
+        return ReportTexts::switchOf(site, group);
+    case GroupColumn::Recorder:
+        break;
+    }
+    return ReportTexts::recorderOf(site, group);
+}
+
+QVector<TableColumn> groupTableColumns(const QVector<GroupColumn>& columns)
+{
+    QVector<TableColumn> table;
+    for (GroupColumn column : columns)
+        table.append({ReportTexts::groupColumnHeading(column), ReportTexts::isNumberColumn(column), wrapsWhenNarrow(column)});
+    return table;
+}
+
+QVector<QStringList> groupRows(const Site& site, const QVector<GroupColumn>& columns)
+{
+    QVector<QStringList> rows;
+    rows.reserve(site.groups.size());
+    for (const StructDeviceItem& group : site.groups) {
+        QStringList cells;
+        cells.reserve(columns.size());
+        for (GroupColumn column : columns)
+            cells << groupCell(site, group, column);
+        rows.append(cells);
+    }
+    return rows;
+}
+
+QVector<TableColumn> switchColumns()
+{
+    return {{ReportTexts::networkSwitch(), false, true},
+            {ReportTexts::uplink(), true, false},
+            {ReportTexts::load(), true, false},
+            {ReportTexts::shareOfUplink(), true, false},
+            {ReportTexts::inWatts(ReportTexts::poe()), true, false},
+            {ReportTexts::status(), false, false}};
+}
+
+QString poeCell(const NetworkSwitch& networkSwitch, const SwitchFigures& figures)
+{
+    if (networkSwitch.poeBudgetW <= 0)
+        return ReportTexts::poeNotChecked();
+    return ReportTexts::watts(figures.poeWatts) + QStringLiteral(" / ") + ReportTexts::count(networkSwitch.poeBudgetW);
+}
+
+QVector<QStringList> switchRows(const Site& site, const NetworkFigures& figures)
+{
+    QVector<QStringList> rows;
+    for (int index = 0; index < site.switches.size(); ++index) {
+        const SwitchFigures& uplink = figures.switches.at(index);
+        rows.append({site.switches.at(index).name, networkRateText(uplink.capacityKbps), networkRateText(uplink.loadKbps),
+                     ReportTexts::percent(uplink.loadShare()), poeCell(site.switches.at(index), uplink),
+                     loadStatusWord(ReportTexts::switchStatus(uplink))});
+    }
+    return rows;
+}
+
+QVector<TableColumn> recorderColumns()
+{
+    return {{ReportTexts::recorder(), false, true},
+            {ReportTexts::incomingLimit(), true, false},
+            {ReportTexts::incoming(), true, false},
+            {ReportTexts::shareOfLimit(), true, false},
+            {ReportTexts::inTerabytes(ReportTexts::usable()), true, false},
+            {ReportTexts::inTerabytes(ReportTexts::needed()), true, false},
+            {ReportTexts::daysThatFit(), true, false},
+            {ReportTexts::status(), false, false}};
+}
+
+QString daysCell(double days)
+{
+    return std::isinf(days) ? QString(kNothing) : QString::number(days, 'f', 1);
+}
+
+QVector<QStringList> recorderRows(const Site& site, const NetworkFigures& figures)
+{
+    QVector<QStringList> rows;
+    for (int index = 0; index < site.recorders.size(); ++index) {
+        const RecorderFigures& recorder = figures.recorders.at(index);
+        rows.append({site.recorders.at(index).name, networkRateText(recorder.limitKbps),
+                     networkRateText(recorder.incomingKbps), ReportTexts::percent(recorder.loadShare()),
+                     ReportTexts::terabytes(recorder.usableBytes), ReportTexts::terabytes(recorder.storageBytes),
+                     daysCell(recorder.daysThatFit), loadStatusWord(ReportTexts::recorderStatus(recorder))});
+    }
+    return rows;
+}
+
 } // namespace
 
 PdfReportLayout::PdfReportLayout(const SiteReport& report, QPaintDevice* device, const QRectF& body)
@@ -70,12 +217,11 @@ PdfReportLayout::PdfReportLayout(const SiteReport& report, QPaintDevice* device,
     addGroups();
     addTotals();
     addStorage();
+    addNetwork();
     addChart();
     addEncoding();
     m_pager.paginate();
 }
-
-PdfReportLayout::~PdfReportLayout() = default;
 
 const ReportPager& PdfReportLayout::pager() const
 {
@@ -124,22 +270,8 @@ void PdfReportLayout::addGroups()
         addParagraph(tr("The site has no groups."), m_fonts.font(kBodyPt), kInk, 0.0);
         return;
     }
-    m_table = std::make_unique<GroupTable>(m_report.site.groups, m_fonts.font(kTablePt), m_fonts.font(kTablePt, true),
-                                           m_device, m_body.width());
-    const GroupTable* table = m_table.get();
-    ReportBlock head;
-    head.height = table->headHeight();
-    head.keepWithNext = true;
-    head.paint = [table](QPainter& painter, const QPointF& topLeft) { table->paintHead(painter, topLeft); };
-    m_pager.add(head);
-    for (int row = 0; row < table->rowCount(); ++row) {
-        ReportBlock block;
-        block.height = table->rowHeight(row);
-        block.paint = [table, row](QPainter& painter, const QPointF& topLeft) { table->paintRow(painter, row, topLeft); };
-        block.repeatedHead = head.paint;
-        block.repeatedHeadHeight = head.height;
-        m_pager.add(std::move(block));
-    }
+    const QVector<GroupColumn> columns = shownGroupColumns(m_report.site.groups);
+    addTable(groupTableColumns(columns), groupRows(m_report.site, columns), 0.0);
 }
 
 void PdfReportLayout::addTotals()
@@ -166,6 +298,21 @@ void PdfReportLayout::addStorage()
               {ReportTexts::storageNeeded(), m_report.storage.value + QLatin1Char(' ') + m_report.storage.unit, true}},
              true);
     addParagraph(ReportTexts::storageExplanation(), m_fonts.font(kNotePt), kQuietInk, reportPoints(6.0));
+}
+
+void PdfReportLayout::addNetwork()
+{
+    const Site& site = m_report.site;
+    if (site.switches.isEmpty() && site.recorders.isEmpty())
+        return;
+    const NetworkFigures figures = networkFigures(site);
+    addHeading(ReportTexts::network());
+    if (!site.switches.isEmpty())
+        addTable(switchColumns(), switchRows(site, figures), 0.0);
+    if (!site.recorders.isEmpty())
+        addTable(recorderColumns(), recorderRows(site, figures), site.switches.isEmpty() ? 0.0 : reportPoints(kTableSpacePt));
+    addParagraph(ReportTexts::decimalLinks() + QLatin1Char('\n') + ReportTexts::statusExplanation(), m_fonts.font(kNotePt),
+                 kQuietInk, reportPoints(6.0));
 }
 
 void PdfReportLayout::addChart()
@@ -229,7 +376,7 @@ void PdfReportLayout::addProposals()
 
     const qreal rowHeight = lineHeight + 2 * padding;
     ReportBlock head;
-    head.spaceAbove = reportPoints(10.0);
+    head.spaceAbove = reportPoints(kTableSpacePt);
     head.height = rowHeight;
     head.keepWithNext = true;
     head.paint = [=](QPainter& painter, const QPointF& topLeft) {
@@ -266,6 +413,28 @@ void PdfReportLayout::addProposals()
             painter.drawLine(topLeft + QPointF(0.0, rowHeight), topLeft + QPointF(width, rowHeight));
         };
         m_pager.add(row);
+    }
+}
+
+// A table under its head, which stays with the first row and comes again on
+// every page the rows go on to.
+void PdfReportLayout::addTable(const QVector<TableColumn>& columns, const QVector<QStringList>& rows, qreal spaceAbove)
+{
+    auto table = std::make_shared<ReportTable>(columns, rows, m_fonts.font(kTablePt), m_fonts.font(kTablePt, true),
+                                               m_device, m_body.width());
+    ReportBlock head;
+    head.spaceAbove = spaceAbove;
+    head.height = table->headHeight();
+    head.keepWithNext = true;
+    head.paint = [table](QPainter& painter, const QPointF& topLeft) { table->paintHead(painter, topLeft); };
+    m_pager.add(head);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        ReportBlock block;
+        block.height = table->rowHeight(row);
+        block.paint = [table, row](QPainter& painter, const QPointF& topLeft) { table->paintRow(painter, row, topLeft); };
+        block.repeatedHead = head.paint;
+        block.repeatedHeadHeight = head.height;
+        m_pager.add(std::move(block));
     }
 }
 

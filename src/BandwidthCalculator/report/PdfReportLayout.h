@@ -2,27 +2,25 @@
 
 #include "report/ReportFonts.h"
 #include "report/ReportPager.h"
+#include "report/ReportTable.h"
 #include "report/SiteReport.h"
 
 #include <QCoreApplication>
 #include <QRectF>
 #include <QVector>
 
-#include <memory>
-
-class GroupTable;
 class QPaintDevice;
 
 // The blocks of a site's PDF report in their order: the title with the site's
-// details, the table of groups, the totals, the storage estimate, the chart of
-// the groups' bandwidth and the encoding proposal; and the frame of each page.
+// details, the table of groups, the totals, the storage estimate, the site's
+// network where it has one, the chart of the groups' bandwidth and the
+// encoding proposal; and the frame of each page.
 class PdfReportLayout
 {
     Q_DECLARE_TR_FUNCTIONS(SiteReport)
 
 public:
     PdfReportLayout(const SiteReport& report, QPaintDevice* device, const QRectF& body);
-    ~PdfReportLayout();
 
     const ReportPager& pager() const;
     // The running head of every page after the first, and every page's footer
@@ -41,10 +39,12 @@ private:
     void addGroups();
     void addTotals();
     void addStorage();
+    void addNetwork();
     void addChart();
     void addEncoding();
     void addProposals();
 
+    void addTable(const QVector<TableColumn>& columns, const QVector<QStringList>& rows, qreal spaceAbove);
     void addHeading(const QString& text);
     void addParagraph(const QString& text, const QFont& font, const QColor& colour, qreal spaceAbove);
     void addFacts(const QVector<Fact>& facts, bool figures);
@@ -57,5 +57,4 @@ private:
     QRectF m_body;
     ReportFonts m_fonts;
     ReportPager m_pager;
-    std::unique_ptr<GroupTable> m_table;
 };

@@ -1,5 +1,7 @@
 #include "report/ReportTexts.h"
 
+#include "data/Rules.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -17,6 +19,14 @@ QLocale figureLocale()
 QString ReportTexts::reportTitle()
 {
     return tr("Site bandwidth report");
+}
+
+QVector<GroupColumn> ReportTexts::groupColumns()
+{
+    QVector<GroupColumn> columns;
+    for (int column = 0; column < kGroupColumnCount; ++column)
+        columns.append(static_cast<GroupColumn>(column));
+    return columns;
 }
 
 QString ReportTexts::groupColumnHeading(GroupColumn column)
@@ -43,9 +53,13 @@ QString ReportTexts::groupColumnHeading(GroupColumn column)
     case GroupColumn::BitRate:
         return tr("Bit rate (kbps)");
     case GroupColumn::Bandwidth:
+        return tr("Bandwidth (kbps)");
+    case GroupColumn::Switch:
+        return networkSwitch();
+    case GroupColumn::Recorder:
         break;
     }
-    return tr("Bandwidth (kbps)");
+    return recorder();
 }
 
 bool ReportTexts::isNumberColumn(GroupColumn column)
@@ -61,6 +75,18 @@ bool ReportTexts::isNumberColumn(GroupColumn column)
     default:
         return false;
     }
+}
+
+QString ReportTexts::switchOf(const Site& site, const StructDeviceItem& group)
+{
+    const int index = indexOfSwitch(site, group.placement.switchName);
+    return index < 0 ? group.placement.switchName : site.switches.at(index).name;
+}
+
+QString ReportTexts::recorderOf(const Site& site, const StructDeviceItem& group)
+{
+    const int index = indexOfRecorder(site, group.placement.recorderName);
+    return index < 0 ? group.placement.recorderName : site.recorders.at(index).name;
 }
 
 QString ReportTexts::rateMode(const StructDeviceItem& group)
@@ -272,4 +298,145 @@ QString ReportTexts::frameRatePriority()
 QString ReportTexts::noSettingFits()
 {
     return tr("No setting fits the link.");
+}
+
+QString ReportTexts::network()
+{
+    return tr("Network");
+}
+
+QString ReportTexts::networkSwitch()
+{
+    return tr("Switch");
+}
+
+QString ReportTexts::recorder()
+{
+    return tr("Recorder");
+}
+
+QString ReportTexts::uplink()
+{
+    return tr("Uplink");
+}
+
+QString ReportTexts::load()
+{
+    return tr("Load");
+}
+
+QString ReportTexts::shareOfUplink()
+{
+    return tr("% of uplink");
+}
+
+QString ReportTexts::poe()
+{
+    return tr("PoE");
+}
+
+QString ReportTexts::poeBudget()
+{
+    return tr("PoE budget");
+}
+
+QString ReportTexts::cameraPoe()
+{
+    return tr("PoE per camera (W)");
+}
+
+QString ReportTexts::poeNotChecked()
+{
+    return tr("not checked");
+}
+
+QString ReportTexts::status()
+{
+    return tr("Status");
+}
+
+QString ReportTexts::incomingLimit()
+{
+    return tr("Incoming limit");
+}
+
+QString ReportTexts::incoming()
+{
+    return tr("Incoming");
+}
+
+QString ReportTexts::shareOfLimit()
+{
+    return tr("% of limit");
+}
+
+QString ReportTexts::usable()
+{
+    return tr("Usable");
+}
+
+QString ReportTexts::needed()
+{
+    return tr("Needed");
+}
+
+QString ReportTexts::daysThatFit()
+{
+    return tr("Days that fit");
+}
+
+QString ReportTexts::decimalLinks()
+{
+    return tr("Link speeds are decimal: 1 Mbps is 1000 kbps.");
+}
+
+QString ReportTexts::statusExplanation()
+{
+    return tr("A switch is busy when its load passes 70 % of its uplink. A switch or recorder is over when a "
+              "load passes its limit, its PoE budget or its usable storage.");
+}
+
+QString ReportTexts::inMbps(const QString& label)
+{
+    return tr("%1 (Mbps)").arg(label);
+}
+
+QString ReportTexts::inKbps(const QString& label)
+{
+    return tr("%1 (kbps)").arg(label);
+}
+
+QString ReportTexts::inWatts(const QString& label)
+{
+    return tr("%1 (W)").arg(label);
+}
+
+QString ReportTexts::inTerabytes(const QString& label)
+{
+    return tr("%1 (TB)").arg(label);
+}
+
+QString ReportTexts::watts(double watts)
+{
+    return rateText(watts, figureLocale());
+}
+
+QString ReportTexts::percent(double share)
+{
+    return QString::number(std::round(share * 100.0)) + QLatin1Char('%');
+}
+
+QString ReportTexts::terabytes(double bytes)
+{
+    return figureLocale().toString(bytes / StorageUnits::kBytesPerTerabyte, 'f', 2);
+}
+
+LoadStatus ReportTexts::switchStatus(const SwitchFigures& figures)
+{
+    return figures.poeOver ? LoadStatus::Over : figures.status;
+}
+
+LoadStatus ReportTexts::recorderStatus(const RecorderFigures& figures)
+{
+    return figures.isOver() ? LoadStatus::Over : LoadStatus::Fits;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DeviceRecords.h"
+#include "data/NetworkPlan.h"
 #include "data/SiteModel.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-// The columns of a report's group table, in the order both reports show them.
+// The columns of a report's group table, in the order both reports show them:
+// those every table has, then those of the site's network where it has one.
 enum class GroupColumn {
     Number,
     Name,
@@ -20,7 +22,9 @@ enum class GroupColumn {
     FrameRate,
     Encoding,
     BitRate,
-    Bandwidth
+    Bandwidth,
+    Switch,
+    Recorder
 };
 constexpr int kGroupColumnCount = static_cast<int>(GroupColumn::Bandwidth) + 1;
 
@@ -33,8 +37,13 @@ class ReportTexts
 
 public:
     static QString reportTitle();
+    // The columns every group table has.
+    static QVector<GroupColumn> groupColumns();
     static QString groupColumnHeading(GroupColumn column);
     static bool isNumberColumn(GroupColumn column);
+    // The switch or recorder a group sits on as the site spells it; empty for none.
+    static QString switchOf(const Site& site, const StructDeviceItem& group);
+    static QString recorderOf(const Site& site, const StructDeviceItem& group);
     // "Fixed" for a rate from the bit-rate tables, else the scene's name.
     static QString rateMode(const StructDeviceItem& group);
     // The rate of one stream as its card shows it.
@@ -84,4 +93,38 @@ public:
     static QString resolutionPriority();
     static QString frameRatePriority();
     static QString noSettingFits();
+
+    static QString network();
+    static QString networkSwitch();
+    static QString recorder();
+    static QString uplink();
+    static QString load();
+    static QString shareOfUplink();
+    static QString poe();
+    static QString poeBudget();
+    static QString cameraPoe();
+    static QString poeNotChecked();
+    static QString status();
+    static QString incomingLimit();
+    static QString incoming();
+    static QString shareOfLimit();
+    static QString usable();
+    static QString needed();
+    static QString daysThatFit();
+    static QString decimalLinks();
+    static QString statusExplanation();
+    static QString inMbps(const QString& label);
+    static QString inKbps(const QString& label);
+    static QString inWatts(const QString& label);
+    static QString inTerabytes(const QString& label);
+    // Watts with thousands separators and at most two decimals.
+    static QString watts(double watts);
+    // A share as a whole percentage: "78%".
+    static QString percent(double share);
+    // Decimal TB with two decimals.
+    static QString terabytes(double bytes);
+    // A switch is over when its uplink or its PoE budget is; a recorder when
+    // its incoming bandwidth or its storage is.
+    static LoadStatus switchStatus(const SwitchFigures& figures);
+    static LoadStatus recorderStatus(const RecorderFigures& figures);
 };

@@ -1,5 +1,6 @@
 #include "report/SiteWorkbook.h"
 
+#include "data/NetworkPlan.h"
 #include "data/Rules.h"
 #include "data/SiteModel.h"
 #include "data/SiteTotals.h"
@@ -14,8 +15,9 @@
 
 namespace {
 
-// Columns of the groups' sheet; the totals stand beside the groups, right of
-// a blank column, so that rows added below the groups meet nothing.
+// Columns of the groups' sheet; the network's columns follow where the site
+// has one, and the totals stand beside the groups, right of a blank column,
+// so that rows added below the groups meet nothing.
 constexpr int kNumberColumn = static_cast<int>(GroupColumn::Number);
 constexpr int kNameColumn = static_cast<int>(GroupColumn::Name);
 constexpr int kDeviceTypeColumn = static_cast<int>(GroupColumn::DeviceType);
@@ -27,8 +29,30 @@ constexpr int kFrameRateColumn = static_cast<int>(GroupColumn::FrameRate);
 constexpr int kEncodingColumn = static_cast<int>(GroupColumn::Encoding);
 constexpr int kBitRateColumn = static_cast<int>(GroupColumn::BitRate);
 constexpr int kBandwidthColumn = static_cast<int>(GroupColumn::Bandwidth);
-constexpr int kTotalsLabelColumn = kGroupColumnCount + 1;
-constexpr int kTotalsValueColumn = kTotalsLabelColumn + 1;
+
+// Columns of the network's sheet: the switches' table, and below it the recorders'.
+enum SwitchColumn {
+    kSwitchNameColumn,
+    kUplinkMbpsColumn,
+    kUplinkKbpsColumn,
+    kUplinkLoadColumn,
+    kUplinkShareColumn,
+    kPoeBudgetColumn,
+    kPoeColumn,
+    kSwitchStatusColumn
+};
+enum RecorderColumn {
+    kRecorderNameColumn,
+    kLimitMbpsColumn,
+    kLimitKbpsColumn,
+    kIncomingColumn,
+    kIncomingShareColumn,
+    kUsableColumn,
+    kNeededColumn,
+    kDaysColumn,
+    kRecorderStatusColumn
+};
+constexpr int kNetworkColumnCount = kRecorderStatusColumn + 1;
 
 // Rows of the totals beside the groups.
 constexpr int kChannelsRow = 1;
@@ -52,6 +76,8 @@ constexpr lxw_color_t kHeadColour = 0xE6E9ED;
 constexpr lxw_color_t kQuietColour = 0x5A646E;
 // Paper size 9 is A4.
 constexpr uint8_t kA4 = 9;
+// What a cell shows when there is nothing to give.
+const QChar kNothing(0x2013);
 
 char columnLetter(int column)
 {
@@ -87,12 +113,35 @@ bool isWhole(double value)
     return std::floor(value) == value;
 }
 
+// A text as a formula writes it: in quotes, its own quotes doubled.
+QString formulaText(QString text)
+{
+    return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+QString statusFormulaText(LoadStatus status)
+{
+    return formulaText(loadStatusWord(status));
+}
+
 } // namespace
 
+// A site with switches gets their columns even while no group is on one, so
+// that the network's formulas have a column to follow.
 SiteWorkbook::SiteWorkbook(const SiteReport& report)
     : m_report(report)
-    , m_columnWidths(kGroupColumnCount, 0)
+    , m_networkWidths(kNetworkColumnCount, 0)
 {
+    const Site& site = report.site;
+    const bool switches = !site.switches.isEmpty() || anyGroupHasSwitch(site.groups);
+    const bool recorders = !site.recorders.isEmpty() || anyGroupHasRecorder(site.groups);
+    if (switches)
+        m_networkColumns.switchName = m_groupColumnCount++;
+    if (recorders)
+        m_networkColumns.recorder = m_groupColumnCount++;
+    if (switches)
+        m_networkColumns.cameraPoe = m_groupColumnCount++;
+    m_columnWidths = QVector<int>(m_groupColumnCount, 0);
 }
 
 SiteWorkbook::~SiteWorkbook()
@@ -111,7 +160,10 @@ ReportOutcome SiteWorkbook::write(const QString& path, const ReportProgress& pro
     addFormats();
     m_site = workbook_add_worksheet(m_workbook, cellText(ReportTexts::siteName()).constData());
     m_details = workbook_add_worksheet(m_workbook, cellText(tr("Details")).constData());
-    if (!m_site || !m_details) {
+    const bool network = !m_report.site.switches.isEmpty() || !m_report.site.recorders.isEmpty();
+    if (network)
+        m_network = workbook_add_worksheet(m_workbook, cellText(ReportTexts::network()).constData());
+    if (!m_site || !m_details || (network && !m_network)) {
         return ReportOutcome::failed(tr("the workbook could not be made."));
     }
 
@@ -129,6 +181,8 @@ ReportOutcome SiteWorkbook::write(const QString& path, const ReportProgress& pro
     writeTotals();
     sizeGroupColumns();
     writeDetails();
+    if (m_network)
+        writeNetwork();
     if (m_firstError != LXW_NO_ERROR) {
         return ReportOutcome::failed(QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(m_firstError))));
     }
@@ -192,6 +246,20 @@ void SiteWorkbook::addFormats()
     m_formats.note = workbook_add_format(m_workbook);
     format_set_font_color(m_formats.note, kQuietColour);
     format_set_italic(m_formats.note);
+
+    m_formats.share = workbook_add_format(m_workbook);
+    format_set_num_format(m_formats.share, "0%");
+
+    m_formats.watts = workbook_add_format(m_workbook);
+    format_set_num_format(m_formats.watts, "#,##0.0##");
+
+    // A budget of 0 W is not checked, and says so.
+    m_formats.poeBudget = workbook_add_format(m_workbook);
+    const QString notChecked = ReportTexts::poeNotChecked().remove(QLatin1Char('"'));
+    format_set_num_format(m_formats.poeBudget, QStringLiteral("#,##0;-#,##0;\"%1\"").arg(notChecked).toUtf8().constData());
+
+    m_formats.days = workbook_add_format(m_workbook);
+    format_set_num_format(m_formats.days, "#,##0.0");
 }
 
 lxw_format* SiteWorkbook::kbpsFormat(double kbps) const
@@ -201,8 +269,15 @@ lxw_format* SiteWorkbook::kbpsFormat(double kbps) const
 
 void SiteWorkbook::writeGroupHead()
 {
-    for (int column = 0; column < kGroupColumnCount; ++column) {
-        const QString heading = ReportTexts::groupColumnHeading(static_cast<GroupColumn>(column));
+    QVector<QPair<int, QString>> headings;
+    for (int column = 0; column < kGroupColumnCount; ++column)
+        headings.append({column, ReportTexts::groupColumnHeading(static_cast<GroupColumn>(column))});
+    headings.append({m_networkColumns.switchName, ReportTexts::networkSwitch()});
+    headings.append({m_networkColumns.recorder, ReportTexts::recorder()});
+    headings.append({m_networkColumns.cameraPoe, ReportTexts::cameraPoe()});
+    for (const auto& [column, heading] : headings) {
+        if (column < 0)
+            continue;
         writeText(m_site, 0, column, heading, m_formats.head);
         // Bold headings take a little more room than plain text.
         m_columnWidths[column] = std::max(m_columnWidths[column], displayWidth(heading) + 1);
@@ -241,6 +316,30 @@ void SiteWorkbook::writeGroup(int index)
                                      cellName(row, kBitRateColumn));
     writeFormula(m_site, row, kBandwidthColumn, formula, bandwidth, kbpsFormat(bandwidth));
     fits(kBandwidthColumn, ReportTexts::kbps(bandwidth));
+    writeGroupPlacement(row, group);
+}
+
+// Names as the site spells its switches and recorders: the network's sheet
+// matches them exactly.
+void SiteWorkbook::writeGroupPlacement(int row, const StructDeviceItem& group)
+{
+    if (m_networkColumns.switchName >= 0)
+        writeText(m_site, row, m_networkColumns.switchName, ReportTexts::switchOf(m_report.site, group), nullptr);
+    if (m_networkColumns.recorder >= 0)
+        writeText(m_site, row, m_networkColumns.recorder, ReportTexts::recorderOf(m_report.site, group), nullptr);
+    const std::optional<double> watts = cameraPoeWatts(group);
+    if (m_networkColumns.cameraPoe >= 0 && watts)
+        writeNumber(m_site, row, m_networkColumns.cameraPoe, *watts, m_formats.watts);
+}
+
+int SiteWorkbook::totalsLabelColumn() const
+{
+    return m_groupColumnCount + 1;
+}
+
+int SiteWorkbook::totalsValueColumn() const
+{
+    return totalsLabelColumn() + 1;
 }
 
 // The rows of the groups; an empty site still gets a range, of one empty row,
@@ -257,10 +356,10 @@ void SiteWorkbook::writeTotals()
     const StorageSettings& storage = m_report.site.storage;
     const QString channels = groupRange(columnLetter(kChannelsColumn));
     const QString types = groupRange(columnLetter(kDeviceTypeColumn));
-    auto valueCell = [](int row) { return cellName(row, kTotalsValueColumn); };
+    auto valueCell = [this](int row) { return cellName(row, totalsValueColumn()); };
 
-    writeText(m_site, 0, kTotalsLabelColumn, tr("Totals"), m_formats.head);
-    writeText(m_site, 0, kTotalsValueColumn, QString(), m_formats.head);
+    writeText(m_site, 0, totalsLabelColumn(), tr("Totals"), m_formats.head);
+    writeText(m_site, 0, totalsValueColumn(), QString(), m_formats.head);
 
     const QVector<std::tuple<int, QString, QString, double, lxw_format*>> rows {
         {kChannelsRow, ReportTexts::channels(), QStringLiteral("=SUM(%1)").arg(channels), double(totals.channels),
@@ -281,36 +380,41 @@ void SiteWorkbook::writeTotals()
     };
     int labelWidth = 0;
     for (const auto& [row, label, formula, result, format] : rows) {
-        writeText(m_site, row, kTotalsLabelColumn, label, m_formats.label);
-        writeFormula(m_site, row, kTotalsValueColumn, formula, result, format);
+        writeText(m_site, row, totalsLabelColumn(), label, m_formats.label);
+        writeFormula(m_site, row, totalsValueColumn(), formula, result, format);
         labelWidth = std::max(labelWidth, displayWidth(label));
     }
     for (const auto& [row, label, amount] : {std::make_tuple(kRetentionRow, ReportTexts::retentionDays(), storage.retentionDays),
                                              std::make_tuple(kHoursRow, ReportTexts::recordingHours(),
                                                              storage.recordingHoursPerDay)}) {
-        writeText(m_site, row, kTotalsLabelColumn, label, m_formats.label);
-        writeNumber(m_site, row, kTotalsValueColumn, amount, m_formats.whole);
+        writeText(m_site, row, totalsLabelColumn(), label, m_formats.label);
+        writeNumber(m_site, row, totalsValueColumn(), amount, m_formats.whole);
         labelWidth = std::max(labelWidth, displayWidth(label));
     }
-    writeText(m_site, kLoadNoteRow, kTotalsLabelColumn, ReportTexts::loadExplanation(), m_formats.note);
-    writeText(m_site, kStorageNoteRow, kTotalsLabelColumn, ReportTexts::storageExplanation(), m_formats.note);
-    worksheet_set_column(m_site, kTotalsLabelColumn, kTotalsLabelColumn, std::min(kWidestColumn, labelWidth + 2.0), nullptr);
-    worksheet_set_column(m_site, kTotalsValueColumn, kTotalsValueColumn, 16.0, nullptr);
+    writeText(m_site, kLoadNoteRow, totalsLabelColumn(), ReportTexts::loadExplanation(), m_formats.note);
+    writeText(m_site, kStorageNoteRow, totalsLabelColumn(), ReportTexts::storageExplanation(), m_formats.note);
+    worksheet_set_column(m_site, totalsLabelColumn(), totalsLabelColumn(), std::min(kWidestColumn, labelWidth + 2.0), nullptr);
+    worksheet_set_column(m_site, totalsValueColumn(), totalsValueColumn(), 16.0, nullptr);
 }
 
 void SiteWorkbook::sizeGroupColumns()
 {
-    for (int column = 0; column < kGroupColumnCount; ++column) {
+    for (int column = 0; column < m_groupColumnCount; ++column) {
         const double width = std::clamp(m_columnWidths[column] + 2.0, kNarrowestColumn, kWidestColumn);
         worksheet_set_column(m_site, column, column, width, nullptr);
     }
 }
 
-QString SiteWorkbook::siteCell(int totalsRow) const
+QString SiteWorkbook::siteReference(const QString& cells) const
 {
     QString sheet = ReportTexts::siteName();
     sheet.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QStringLiteral("='%1'!%2").arg(sheet, cellName(totalsRow, kTotalsValueColumn));
+    return QStringLiteral("'%1'!%2").arg(sheet, cells);
+}
+
+QString SiteWorkbook::siteCell(int totalsRow) const
+{
+    return QLatin1Char('=') + siteReference(cellName(totalsRow, totalsValueColumn()));
 }
 
 void SiteWorkbook::writeDetails()
@@ -427,9 +531,138 @@ int SiteWorkbook::writeProposals(int row)
     return row;
 }
 
+void SiteWorkbook::writeNetwork()
+{
+    const NetworkFigures figures = networkFigures(m_report.site);
+    int row = 0;
+    if (!m_report.site.switches.isEmpty())
+        row = writeSwitches(row, figures) + 1;
+    if (!m_report.site.recorders.isEmpty())
+        row = writeRecorders(row, figures) + 1;
+    writeText(m_network, row, 0, ReportTexts::decimalLinks(), m_formats.note);
+    writeText(m_network, row + 1, 0, ReportTexts::statusExplanation(), m_formats.note);
+    worksheet_set_column(m_network, 0, 0, std::clamp(m_networkWidths[0] + 2.0, 16.0, kWidestColumn), nullptr);
+    for (int column = 1; column < kNetworkColumnCount; ++column)
+        worksheet_set_column(m_network, column, column, std::clamp(m_networkWidths[column] + 2.0, 12.0, 24.0), nullptr);
+    worksheet_set_landscape(m_network);
+    worksheet_set_paper(m_network, kA4);
+}
+
+void SiteWorkbook::writeNetworkHead(int row, const QStringList& headings)
+{
+    for (int column = 0; column < headings.size(); ++column) {
+        writeText(m_network, row, column, headings.at(column), m_formats.head);
+        // Headings of figures wrap onto two lines.
+        const int width = displayWidth(headings.at(column)) + 1;
+        m_networkWidths[column] = std::max(m_networkWidths[column], column == 0 ? width : (width + 1) / 2);
+    }
+}
+
+// A switch's uplink load is the bandwidth of the groups whose switch cell
+// holds its name: channels x streams x bit rate, as for the site. Its PoE is
+// the channels x the watts of a camera of those groups.
+int SiteWorkbook::writeSwitches(int row, const NetworkFigures& figures)
+{
+    writeNetworkHead(row, {ReportTexts::networkSwitch(), ReportTexts::inMbps(ReportTexts::uplink()),
+                           ReportTexts::inKbps(ReportTexts::uplink()), ReportTexts::inKbps(ReportTexts::load()),
+                           ReportTexts::shareOfUplink(), ReportTexts::inWatts(ReportTexts::poeBudget()),
+                           ReportTexts::inWatts(ReportTexts::poe()), ReportTexts::status()});
+    const QString channels = siteReference(groupRange(columnLetter(kChannelsColumn)));
+    const QString streams = siteReference(groupRange(columnLetter(kStreamsColumn)));
+    const QString rates = siteReference(groupRange(columnLetter(kBitRateColumn)));
+    const QString watts = siteReference(groupRange(columnLetter(m_networkColumns.cameraPoe)));
+    const QVector<NetworkSwitch>& switches = m_report.site.switches;
+    for (int index = 0; index < switches.size(); ++index) {
+        const int at = row + 1 + index;
+        auto cell = [at](int column) { return cellName(at, column); };
+        const SwitchFigures& uplink = figures.switches.at(index);
+        const QString onSwitch = placedOn(m_networkColumns.switchName, at);
+        writeText(m_network, at, kSwitchNameColumn, switches.at(index).name, m_formats.text);
+        m_networkWidths[kSwitchNameColumn] = std::max(m_networkWidths[kSwitchNameColumn], displayWidth(switches.at(index).name));
+        writeNumber(m_network, at, kUplinkMbpsColumn, switches.at(index).uplinkMbps, m_formats.whole);
+        writeFormula(m_network, at, kUplinkKbpsColumn,
+                     QStringLiteral("=%1*%2").arg(cell(kUplinkMbpsColumn)).arg(NetworkRules::kKbpsPerMbps),
+                     uplink.capacityKbps, m_formats.kbps);
+        writeFormula(m_network, at, kUplinkLoadColumn,
+                     QStringLiteral("=SUMPRODUCT(%1,%2,%3,%4)").arg(onSwitch, channels, streams, rates), uplink.loadKbps,
+                     kbpsFormat(uplink.loadKbps));
+        writeFormula(m_network, at, kUplinkShareColumn,
+                     QStringLiteral("=%1/%2").arg(cell(kUplinkLoadColumn), cell(kUplinkKbpsColumn)), uplink.loadShare(),
+                     m_formats.share);
+        writeNumber(m_network, at, kPoeBudgetColumn, switches.at(index).poeBudgetW, m_formats.poeBudget);
+        writeFormula(m_network, at, kPoeColumn, QStringLiteral("=SUMPRODUCT(%1,%2,%3)").arg(onSwitch, channels, watts),
+                     uplink.poeWatts, m_formats.watts);
+        const QString status = QStringLiteral("=IF(OR(%1>%2,AND(%3>0,%4>%3)),%5,IF(%1*10>%2*%6,%7,%8))")
+                                   .arg(cell(kUplinkLoadColumn), cell(kUplinkKbpsColumn), cell(kPoeBudgetColumn),
+                                        cell(kPoeColumn), statusFormulaText(LoadStatus::Over))
+                                   .arg(LinkRules::kUsableTenths)
+                                   .arg(statusFormulaText(LoadStatus::Busy), statusFormulaText(LoadStatus::Fits));
+        writeFormula(m_network, at, kSwitchStatusColumn, status, loadStatusWord(ReportTexts::switchStatus(uplink)),
+                     m_formats.text);
+    }
+    return row + 1 + switches.size();
+}
+
+// A recorder takes in one stream a channel of its groups, and stores it for
+// the hours a day and the days of the groups' sheet.
+int SiteWorkbook::writeRecorders(int row, const NetworkFigures& figures)
+{
+    writeNetworkHead(row, {ReportTexts::recorder(), ReportTexts::inMbps(ReportTexts::incomingLimit()),
+                           ReportTexts::inKbps(ReportTexts::incomingLimit()), ReportTexts::inKbps(ReportTexts::incoming()),
+                           ReportTexts::shareOfLimit(), ReportTexts::inTerabytes(ReportTexts::usable()),
+                           ReportTexts::inTerabytes(ReportTexts::needed()), ReportTexts::daysThatFit(),
+                           ReportTexts::status()});
+    const QString channels = siteReference(groupRange(columnLetter(kChannelsColumn)));
+    const QString rates = siteReference(groupRange(columnLetter(kBitRateColumn)));
+    const QString hours = siteReference(cellName(kHoursRow, totalsValueColumn()));
+    const QString days = siteReference(cellName(kRetentionRow, totalsValueColumn()));
+    const QVector<Recorder>& recorders = m_report.site.recorders;
+    for (int index = 0; index < recorders.size(); ++index) {
+        const int at = row + 1 + index;
+        auto cell = [at](int column) { return cellName(at, column); };
+        const RecorderFigures& recorder = figures.recorders.at(index);
+        const QString onRecorder = placedOn(m_networkColumns.recorder, at);
+        writeText(m_network, at, kRecorderNameColumn, recorders.at(index).name, m_formats.text);
+        m_networkWidths[kRecorderNameColumn] =
+            std::max(m_networkWidths[kRecorderNameColumn], displayWidth(recorders.at(index).name));
+        writeNumber(m_network, at, kLimitMbpsColumn, recorders.at(index).incomingMbps, m_formats.whole);
+        writeFormula(m_network, at, kLimitKbpsColumn,
+                     QStringLiteral("=%1*%2").arg(cell(kLimitMbpsColumn)).arg(NetworkRules::kKbpsPerMbps),
+                     recorder.limitKbps, m_formats.kbps);
+        writeFormula(m_network, at, kIncomingColumn, QStringLiteral("=SUMPRODUCT(%1,%2,%3)").arg(onRecorder, channels, rates),
+                     recorder.incomingKbps, kbpsFormat(recorder.incomingKbps));
+        writeFormula(m_network, at, kIncomingShareColumn,
+                     QStringLiteral("=%1/%2").arg(cell(kIncomingColumn), cell(kLimitKbpsColumn)), recorder.loadShare(),
+                     m_formats.share);
+        writeNumber(m_network, at, kUsableColumn, recorder.usableBytes / kBytesPerTerabyte, m_formats.terabytes);
+        writeFormula(m_network, at, kNeededColumn,
+                     QStringLiteral("=SUMPRODUCT(%1,%2,%3)*1000/8*3600*%4*%5/10^12").arg(onRecorder, channels, rates, hours, days),
+                     recorder.storageBytes / kBytesPerTerabyte, m_formats.terabytes);
+        const QString daysThatFit = QStringLiteral("=IF(%1>0,ROUNDDOWN(%2*%3/%1,1),%4)")
+                                        .arg(cell(kNeededColumn), cell(kUsableColumn), days, formulaText(QString(kNothing)));
+        if (std::isinf(recorder.daysThatFit))
+            writeFormula(m_network, at, kDaysColumn, daysThatFit, QString(kNothing), m_formats.days);
+        else
+            writeFormula(m_network, at, kDaysColumn, daysThatFit, recorder.daysThatFit, m_formats.days);
+        const QString status = QStringLiteral("=IF(OR(%1>%2,%3>%4),%5,%6)")
+                                   .arg(cell(kIncomingColumn), cell(kLimitKbpsColumn), cell(kNeededColumn), cell(kUsableColumn),
+                                        statusFormulaText(LoadStatus::Over), statusFormulaText(LoadStatus::Fits));
+        writeFormula(m_network, at, kRecorderStatusColumn, status, loadStatusWord(ReportTexts::recorderStatus(recorder)),
+                     m_formats.text);
+    }
+    return row + 1 + recorders.size();
+}
+
+// 1 for each group whose name cell in the column holds the name in the row's
+// first cell, exactly: SUMIF would ignore case and read * ? ~ as wildcards.
+QString SiteWorkbook::placedOn(int column, int nameRow) const
+{
+    return QStringLiteral("--EXACT(%1,%2)").arg(siteReference(groupRange(columnLetter(column))), cellName(nameRow, 0));
+}
+
 void SiteWorkbook::writeText(lxw_worksheet* sheet, int row, int column, const QString& text, lxw_format* format)
 {
-    if (sheet == m_site && column < kGroupColumnCount)
+    if (sheet == m_site && column < m_groupColumnCount)
         fits(column, text);
     if (text.isEmpty()) {
         check(worksheet_write_blank(sheet, row, column, format));
@@ -440,7 +673,7 @@ void SiteWorkbook::writeText(lxw_worksheet* sheet, int row, int column, const QS
 
 void SiteWorkbook::writeNumber(lxw_worksheet* sheet, int row, int column, double value, lxw_format* format)
 {
-    if (sheet == m_site && column < kGroupColumnCount)
+    if (sheet == m_site && column < m_groupColumnCount)
         fits(column, QString::number(value, 'g', 10));
     check(worksheet_write_number(sheet, row, column, value, format));
 }
@@ -449,6 +682,13 @@ void SiteWorkbook::writeFormula(lxw_worksheet* sheet, int row, int column, const
                                 lxw_format* format)
 {
     check(worksheet_write_formula_num(sheet, row, column, formula.toUtf8().constData(), format, value));
+}
+
+void SiteWorkbook::writeFormula(lxw_worksheet* sheet, int row, int column, const QString& formula,
+                                const QString& value, lxw_format* format)
+{
+    check(worksheet_write_formula_str(sheet, row, column, formula.toUtf8().constData(), format,
+                                      cellText(value).constData()));
 }
 
 void SiteWorkbook::fits(int column, const QString& text)

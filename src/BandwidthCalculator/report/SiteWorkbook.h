@@ -1,19 +1,23 @@
 #pragma once
 
+#include "report/ReportTexts.h"
 #include "report/SiteReport.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QVector>
 
+struct NetworkFigures;
 struct lxw_workbook;
 struct lxw_worksheet;
 struct lxw_format;
 
 // The workbook of a site report, written with libxlsxwriter: a sheet of the
 // groups, one row each, with the totals beside them as formulas over the rows,
-// and a sheet of the site's details, totals and encoding proposal. Every
-// formula carries its result, for viewers that do not calculate.
+// a sheet of the site's details, totals and encoding proposal, and where the
+// site has a network a sheet of its switches and recorders whose loads are
+// formulas over the groups' rows. Every formula carries its result, for
+// viewers that do not calculate.
 class SiteWorkbook
 {
     Q_DECLARE_TR_FUNCTIONS(SiteReport)
@@ -42,11 +46,25 @@ private:
         lxw_format* terabytes = nullptr;
         lxw_format* date = nullptr;
         lxw_format* note = nullptr;
+        lxw_format* share = nullptr;
+        lxw_format* watts = nullptr;
+        lxw_format* poeBudget = nullptr;
+        lxw_format* days = nullptr;
+    };
+
+    // The columns of the groups' sheet after those every group table has,
+    // present while the site has switches or recorders (-1 while not).
+    struct NetworkColumns
+    {
+        int switchName = -1;
+        int recorder = -1;
+        int cameraPoe = -1;
     };
 
     void addFormats();
     void writeGroupHead();
     void writeGroup(int index);
+    void writeGroupPlacement(int row, const StructDeviceItem& group);
     void writeTotals();
     void writeDetails();
     int writeDetailsFacts(int row);
@@ -54,14 +72,26 @@ private:
     int writeEncoding(int row);
     int writeProposals(int row);
     void sizeGroupColumns();
+    void writeNetwork();
+    int writeSwitches(int row, const NetworkFigures& figures);
+    int writeRecorders(int row, const NetworkFigures& figures);
+    void writeNetworkHead(int row, const QStringList& headings);
+    void sizeNetworkColumns(int nameWidth, int columnCount);
 
+    int totalsLabelColumn() const;
+    int totalsValueColumn() const;
     QString groupRange(char column) const;
+    // A range or cell of the groups' sheet as another sheet names it.
+    QString siteReference(const QString& cells) const;
     QString siteCell(int totalsRow) const;
+    QString placedOn(int column, int nameRow) const;
     lxw_format* kbpsFormat(double kbps) const;
 
     void writeText(lxw_worksheet* sheet, int row, int column, const QString& text, lxw_format* format);
     void writeNumber(lxw_worksheet* sheet, int row, int column, double value, lxw_format* format);
     void writeFormula(lxw_worksheet* sheet, int row, int column, const QString& formula, double value,
+                      lxw_format* format);
+    void writeFormula(lxw_worksheet* sheet, int row, int column, const QString& formula, const QString& value,
                       lxw_format* format);
     void fits(int column, const QString& text);
     void check(int result);
@@ -70,7 +100,11 @@ private:
     lxw_workbook* m_workbook = nullptr;
     lxw_worksheet* m_site = nullptr;
     lxw_worksheet* m_details = nullptr;
+    lxw_worksheet* m_network = nullptr;
     Formats m_formats;
+    NetworkColumns m_networkColumns;
+    QVector<int> m_networkWidths;
+    int m_groupColumnCount = kGroupColumnCount;
     QVector<int> m_columnWidths;
     int m_firstError = 0;
 };

@@ -900,37 +900,22 @@
 <context>
     <name>NetworkCheck</name>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="36"/>
-        <source>fits</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../cli/NetworkCheck.cpp" line="38"/>
-        <source>busy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../cli/NetworkCheck.cpp" line="40"/>
-        <source>over</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../cli/NetworkCheck.cpp" line="48"/>
+        <location filename="../cli/NetworkCheck.cpp" line="35"/>
         <source>Switch %1: uplink %2 of %3 (%4), %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="53"/>
+        <location filename="../cli/NetworkCheck.cpp" line="40"/>
         <source>Switch %1: PoE %2 W of %3 W, %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="64"/>
+        <location filename="../cli/NetworkCheck.cpp" line="51"/>
         <source>Recorder %1: incoming %2 of %3 (%4), %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="69"/>
+        <location filename="../cli/NetworkCheck.cpp" line="56"/>
         <source>Recorder %1: storage %2 of %3 usable, %4 of %5 days fit, %6</source>
         <translation type="unfinished"></translation>
     </message>
@@ -949,7 +934,7 @@
     </message>
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="120"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="119"/>
         <source>Switches</source>
         <translation type="unfinished"></translation>
     </message>
@@ -977,7 +962,7 @@
     </message>
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="122"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="121"/>
         <source>Recorders</source>
         <translation type="unfinished"></translation>
     </message>
@@ -993,7 +978,7 @@
     </message>
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="26"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="124"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="123"/>
         <source>Groups</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1033,177 +1018,177 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="59"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="279"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="58"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="278"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="60"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="59"/>
         <source>Class %1 (%2 W)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="96"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="100"/>
         <source>Switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="96"/>
         <source>Uplink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="96"/>
         <source>Load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="96"/>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
         <source>Use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="96"/>
         <source>PoE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="99"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="96"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="100"/>
         <source>Recorder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
         <source>Limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
         <source>Incoming</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
         <source>Usable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="99"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
         <source>Needed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="99"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
         <source>Days that fit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="100"/>
         <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="100"/>
         <source>Channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="100"/>
         <source>Bandwidth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="101"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="100"/>
         <source>PoE class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="121"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="120"/>
         <source>Enter changes the switch, Delete removes it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="123"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="122"/>
         <source>Enter changes the recorder, Delete removes it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="125"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="124"/>
         <source>Choose several groups to put them on a switch or a recorder at once</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="129"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="128"/>
         <source>Set the PoE class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="130"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="129"/>
         <source>Proposes the encoding that fits the switch&apos;s uplink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="131"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="130"/>
         <source>Puts every group without a recorder on a recorder with room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="216"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="215"/>
         <source>%1 of %2 W</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="217"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="216"/>
         <source>%1 W, not checked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="221"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="220"/>
         <source>The cameras draw more power than the PoE budget.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="222"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="221"/>
         <source>The uplink needs %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="243"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="242"/>
         <source>The recorder keeps %1 days.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="245"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="244"/>
         <source>The groups send more than the recorder takes in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="247"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="246"/>
         <source>The disks do not hold %1 days.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="322"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="321"/>
         <source>Load %1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="356"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="355"/>
         <source>Switch %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="433"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="432"/>
         <source>%n new recorder(s) opened.</source>
         <translation>
             <numerusform>%n new recorder opened.</numerusform>
@@ -1211,12 +1196,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="435"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="434"/>
         <source>Left without a recorder:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="436"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="435"/>
         <source>Place Groups</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1224,47 +1209,62 @@
 <context>
     <name>NetworkPlanner</name>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="176"/>
-        <source>RAID 1 takes exactly 2 bays.</source>
+        <location filename="../data/NetworkPlan.cpp" line="169"/>
+        <source>fits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="178"/>
-        <source>RAID 5 takes at least 3 bays.</source>
+        <location filename="../data/NetworkPlan.cpp" line="171"/>
+        <source>busy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="180"/>
-        <source>RAID 6 takes at least 4 bays.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../data/NetworkPlan.cpp" line="184"/>
-        <source>RAID 10 takes an even number of at least 4 bays.</source>
+        <location filename="../data/NetworkPlan.cpp" line="173"/>
+        <source>over</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../data/NetworkPlan.cpp" line="206"/>
+        <source>RAID 1 takes exactly 2 bays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="208"/>
+        <source>RAID 5 takes at least 3 bays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="210"/>
+        <source>RAID 6 takes at least 4 bays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="214"/>
+        <source>RAID 10 takes an even number of at least 4 bays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/NetworkPlan.cpp" line="236"/>
         <source>Recorder %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="270"/>
+        <location filename="../data/NetworkPlan.cpp" line="300"/>
         <source>%1 needs %2; a recorder takes %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="273"/>
+        <location filename="../data/NetworkPlan.cpp" line="303"/>
         <source>%1 needs %2 TB for the retention; a recorder holds %3 TB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="305"/>
+        <location filename="../data/NetworkPlan.cpp" line="335"/>
         <source>A name has 1 to 40 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="308"/>
+        <location filename="../data/NetworkPlan.cpp" line="338"/>
         <source>The name %1 is taken.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1846,290 +1846,397 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="122"/>
+        <location filename="../report/PdfReportLayout.cpp" line="268"/>
         <source>Device groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="124"/>
-        <location filename="../report/PdfReportLayout.cpp" line="175"/>
+        <location filename="../report/PdfReportLayout.cpp" line="270"/>
+        <location filename="../report/PdfReportLayout.cpp" line="322"/>
         <source>The site has no groups.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="148"/>
-        <location filename="../report/SiteWorkbook.cpp" line="262"/>
+        <location filename="../report/PdfReportLayout.cpp" line="280"/>
+        <location filename="../report/SiteWorkbook.cpp" line="361"/>
         <source>Totals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="149"/>
+        <location filename="../report/PdfReportLayout.cpp" line="281"/>
         <source>Groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="163"/>
+        <location filename="../report/PdfReportLayout.cpp" line="295"/>
         <source>Storage estimate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="173"/>
+        <location filename="../report/PdfReportLayout.cpp" line="320"/>
         <source>Bandwidth by group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="186"/>
+        <location filename="../report/PdfReportLayout.cpp" line="333"/>
         <source>The %1 groups of the largest bandwidth, and the other groups together in the hatched bar.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="195"/>
-        <location filename="../report/SiteWorkbook.cpp" line="382"/>
+        <location filename="../report/PdfReportLayout.cpp" line="342"/>
+        <location filename="../report/SiteWorkbook.cpp" line="486"/>
         <source>Encoding proposal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="370"/>
+        <location filename="../report/PdfReportLayout.cpp" line="539"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="19"/>
+        <location filename="../report/ReportTexts.cpp" line="21"/>
         <source>Site bandwidth report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="26"/>
+        <location filename="../report/ReportTexts.cpp" line="36"/>
         <source>No.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="28"/>
+        <location filename="../report/ReportTexts.cpp" line="38"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="30"/>
-        <location filename="../report/ReportTexts.cpp" line="192"/>
+        <location filename="../report/ReportTexts.cpp" line="40"/>
+        <location filename="../report/ReportTexts.cpp" line="218"/>
         <source>Device type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="32"/>
-        <location filename="../report/ReportTexts.cpp" line="138"/>
+        <location filename="../report/ReportTexts.cpp" line="42"/>
+        <location filename="../report/ReportTexts.cpp" line="164"/>
         <source>Channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="34"/>
+        <location filename="../report/ReportTexts.cpp" line="44"/>
         <source>Streams</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="36"/>
+        <location filename="../report/ReportTexts.cpp" line="46"/>
         <source>Rate mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="38"/>
-        <location filename="../report/ReportTexts.cpp" line="249"/>
+        <location filename="../report/ReportTexts.cpp" line="48"/>
+        <location filename="../report/ReportTexts.cpp" line="275"/>
         <source>Resolution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="40"/>
-        <location filename="../report/ReportTexts.cpp" line="254"/>
+        <location filename="../report/ReportTexts.cpp" line="50"/>
+        <location filename="../report/ReportTexts.cpp" line="280"/>
         <source>Frame rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="42"/>
-        <location filename="../report/ReportTexts.cpp" line="224"/>
+        <location filename="../report/ReportTexts.cpp" line="52"/>
+        <location filename="../report/ReportTexts.cpp" line="250"/>
         <source>Encoding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="44"/>
-        <location filename="../report/ReportTexts.cpp" line="259"/>
+        <location filename="../report/ReportTexts.cpp" line="54"/>
+        <location filename="../report/ReportTexts.cpp" line="285"/>
         <source>Bit rate (kbps)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="48"/>
+        <location filename="../report/ReportTexts.cpp" line="56"/>
         <source>Bandwidth (kbps)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="68"/>
+        <location filename="../report/ReportTexts.cpp" line="94"/>
         <source>Fixed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="98"/>
+        <location filename="../report/ReportTexts.cpp" line="124"/>
         <source>Other groups (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="103"/>
+        <location filename="../report/ReportTexts.cpp" line="129"/>
         <source>Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="108"/>
+        <location filename="../report/ReportTexts.cpp" line="134"/>
         <source>Customer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="113"/>
+        <location filename="../report/ReportTexts.cpp" line="139"/>
         <source>Address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="118"/>
+        <location filename="../report/ReportTexts.cpp" line="144"/>
         <source>Planner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="123"/>
+        <location filename="../report/ReportTexts.cpp" line="149"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="128"/>
+        <location filename="../report/ReportTexts.cpp" line="154"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="133"/>
+        <location filename="../report/ReportTexts.cpp" line="159"/>
         <source>Prepared with</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="143"/>
+        <location filename="../report/ReportTexts.cpp" line="169"/>
         <source>IPC channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="148"/>
+        <location filename="../report/ReportTexts.cpp" line="174"/>
         <source>DVR channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="153"/>
+        <location filename="../report/ReportTexts.cpp" line="179"/>
         <source>Bandwidth of the groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="158"/>
+        <location filename="../report/ReportTexts.cpp" line="184"/>
         <source>Required link bandwidth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="163"/>
+        <location filename="../report/ReportTexts.cpp" line="189"/>
         <source>The link is planned for 70 % load: the required bandwidth is the groups&apos; bandwidth × 10 ÷ 7, rounded up. As in the calculator&apos;s window, 1 Mbps counts 1024 kbps and 1 Gbps counts 1024 Mbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="170"/>
+        <location filename="../report/ReportTexts.cpp" line="196"/>
         <source>Retention (days)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="175"/>
+        <location filename="../report/ReportTexts.cpp" line="201"/>
         <source>Recording (hours a day)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="180"/>
+        <location filename="../report/ReportTexts.cpp" line="206"/>
         <source>Storage needed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="185"/>
+        <location filename="../report/ReportTexts.cpp" line="211"/>
         <source>The estimate records one stream per channel at its group&apos;s bit rate: the channels&apos; bit rates × 3600 seconds × hours a day × days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="197"/>
+        <location filename="../report/ReportTexts.cpp" line="223"/>
         <source>Network link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="202"/>
+        <location filename="../report/ReportTexts.cpp" line="228"/>
         <source>Link bandwidth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="208"/>
+        <location filename="../report/ReportTexts.cpp" line="234"/>
         <source>%1 Mbps (custom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="214"/>
+        <location filename="../report/ReportTexts.cpp" line="240"/>
         <source>Video standard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="229"/>
+        <location filename="../report/ReportTexts.cpp" line="255"/>
         <source>Stream type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="234"/>
+        <location filename="../report/ReportTexts.cpp" line="260"/>
         <source>Main stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="234"/>
+        <location filename="../report/ReportTexts.cpp" line="260"/>
         <source>Sub stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="239"/>
+        <location filename="../report/ReportTexts.cpp" line="265"/>
         <source>Stream count</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="244"/>
+        <location filename="../report/ReportTexts.cpp" line="270"/>
         <source>Proposal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="264"/>
+        <location filename="../report/ReportTexts.cpp" line="290"/>
         <source>Resolution priority</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="269"/>
+        <location filename="../report/ReportTexts.cpp" line="295"/>
         <source>Frame-rate priority</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="274"/>
+        <location filename="../report/ReportTexts.cpp" line="300"/>
         <source>No setting fits the link.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="109"/>
-        <location filename="../report/SiteWorkbook.cpp" line="115"/>
+        <location filename="../report/ReportTexts.cpp" line="305"/>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="310"/>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="315"/>
+        <source>Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="320"/>
+        <source>Uplink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="325"/>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="330"/>
+        <source>% of uplink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="335"/>
+        <source>PoE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="340"/>
+        <source>PoE budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="345"/>
+        <source>PoE per camera (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="350"/>
+        <source>not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="355"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="360"/>
+        <source>Incoming limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="365"/>
+        <source>Incoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="370"/>
+        <source>% of limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="375"/>
+        <source>Usable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="380"/>
+        <source>Needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="385"/>
+        <source>Days that fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="390"/>
+        <source>Link speeds are decimal: 1 Mbps is 1000 kbps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="395"/>
+        <source>A switch is busy when its load passes 70 % of its uplink. A switch or recorder is over when a load passes its limit, its PoE budget or its usable storage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="401"/>
+        <source>%1 (Mbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/SiteWorkbook.cpp" line="158"/>
+        <location filename="../report/SiteWorkbook.cpp" line="167"/>
         <source>the workbook could not be made.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="113"/>
+        <location filename="../report/SiteWorkbook.cpp" line="162"/>
         <source>Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="272"/>
-        <location filename="../report/SiteWorkbook.cpp" line="275"/>
-        <location filename="../report/SiteWorkbook.cpp" line="365"/>
+        <location filename="../report/ReportTexts.cpp" line="406"/>
+        <location filename="../report/SiteWorkbook.cpp" line="371"/>
+        <location filename="../report/SiteWorkbook.cpp" line="374"/>
+        <location filename="../report/SiteWorkbook.cpp" line="469"/>
         <source>%1 (kbps)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="277"/>
-        <location filename="../report/SiteWorkbook.cpp" line="366"/>
+        <location filename="../report/ReportTexts.cpp" line="411"/>
+        <source>%1 (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="416"/>
+        <location filename="../report/SiteWorkbook.cpp" line="376"/>
+        <location filename="../report/SiteWorkbook.cpp" line="470"/>
         <source>%1 (TB)</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3,7 +3,6 @@
 #include "ui_NetworkPlanPage.h"
 
 #include "Pantile/widgets/WarningDlg/WarningDlg.h"
-#include "cli/NetworkCheck.h"
 #include "data/EncodingChoices.h"
 #include "data/Rules.h"
 #include "site/SiteSession.h"
@@ -325,7 +324,7 @@ void NetworkPlanPage::setLoadBar(QTableWidget* table, int row, int column, doubl
 
 void NetworkPlanPage::setStatus(QTableWidget* table, int row, int column, LoadStatus status, const QString& why)
 {
-    QTableWidgetItem* item = textItem(NetworkCheck::statusWord(status));
+    QTableWidgetItem* item = textItem(loadStatusWord(status));
     item->setForeground(status == LoadStatus::Over ? kOverColour : status == LoadStatus::Busy ? kBusyColour : kFitsColour);
     QFont font = item->font();
     font.setBold(status != LoadStatus::Fits);
