@@ -191,6 +191,30 @@ void largeSite(Table& table)
     }
 }
 
+// Placing 10,000 groups against opening them, and a change of one group with
+// the Network section showing 1,000 groups against the same at 20.
+void network(Table& table)
+{
+    const QString open = QStringLiteral("network/open/10000");
+    const QString place = QStringLiteral("network/place/10000");
+    if (!table.has(open) || !table.has(place)) {
+        table.missing(QStringLiteral("5 Network"));
+        return;
+    }
+    const double opening = table.ms(open);
+    const double placing = table.ms(place);
+    table.row(QStringLiteral("5 Place 10,000 groups on recorders"), msText(placing),
+              msText(opening) + QStringLiteral(" open them"), QStringLiteral("<= 1 x reference"),
+              ratioVerdict(placing / opening, 1.0));
+    const QString change = QStringLiteral("network/change/");
+    if (!table.has(change + QStringLiteral("1000")))
+        return;
+    const double large = table.ms(change + QStringLiteral("1000"));
+    table.row(QStringLiteral("5 Network section, a change at 1,000 groups"), msText(large),
+              msText(table.ms(change + QStringLiteral("20"))) + QStringLiteral(" at 20 groups"),
+              QStringLiteral("< 16 ms (one frame)"), limitVerdict(large, 16.0));
+}
+
 void timedAgainstShipped(Table& table, const QString& figure, const QString& name, const QString& large,
                          const QString& shippedText)
 {
@@ -235,6 +259,7 @@ int main(int argc, char** argv)
     timedAgainstShipped(table, QStringLiteral("4 Settings change, 200 rows x 30 frames"),
                         QStringLiteral("net_search/settings_change/"), QStringLiteral("200"),
                         QStringLiteral(" shipped tables"));
+    network(table);
     table.rule();
     return 0;
 }

@@ -70,11 +70,12 @@ void TestEndToEndNetwork::networkSectionTakesTheCentralArea()
 {
     open(kExample);
     auto* editor = m_user->find<DeviceEditor>(QStringLiteral("DeviceEditor"));
-    auto* page = m_user->find<NetworkPlanPage>(QStringLiteral("networkPlanPage"));
     QVERIFY(editor->isVisible());
-    QVERIFY(!page->isVisible());
+    // Made when it is first shown.
+    QVERIFY(!m_window->findChild<NetworkPlanPage*>());
 
     m_user->click(QStringLiteral("networkPlanBtn"));
+    auto* page = m_user->find<NetworkPlanPage>(QStringLiteral("networkPlanPage"));
     QVERIFY(!editor->isVisible());
     QVERIFY(page->isVisible());
     QCOMPARE(page->findChild<QTableWidget*>(QStringLiteral("switchTable"))->rowCount(), 2);

@@ -8,7 +8,6 @@
 #include "ui/CapacityCalculation/CapacityCalculation.h"
 #include "ui/DeviceAddPage/DeviceAddPage.h"
 #include "ui/DeviceEditor/DeviceEditor.h"
-#include "ui/NetworkPlanPage/NetworkPlanPage.h"
 #include "ui/SectionBar/SectionBar.h"
 #include "ui/SiteToolBar/SiteToolBar.h"
 #include "ui/UpdateDialog/UpdateDialog.h"
@@ -141,7 +140,7 @@ void BandwidthCalculator::connectParts()
     connect(m_sectionBar, &SectionBar::signalSwitchNetworkPlanTab, this, &BandwidthCalculator::switchNetworkPlanTab);
     connect(m_capacityCalculation, &CapacityCalculation::networkSectionRequested, m_sectionBar,
             [this] { m_sectionBar->selectSection(Section::Network); });
-    connect(m_capacityCalculation->networkPlanPage(), &NetworkPlanPage::encodingProposalRequested, this,
+    connect(m_capacityCalculation, &CapacityCalculation::encodingProposalRequested, this,
             &BandwidthCalculator::proposeEncodingFor);
     connect(m_sectionBar, &SectionBar::exportRequested, this, &BandwidthCalculator::exportReport);
     connect(m_sectionBar, &SectionBar::signalSiteDetails, this, &BandwidthCalculator::editSiteDetails);

@@ -46,7 +46,6 @@ void CapacityCalculation::setSession(SiteSession& session)
 {
     m_session = &session;
     ui->m_deviceAddPage->setSession(session);
-    ui->networkPlanPage->setSession(session);
     connect(&session.site(), &SiteModel::groupsChanged, this, &CapacityCalculation::showStorage);
     connect(&session.site(), &SiteModel::storageChanged, this, &CapacityCalculation::showStorage);
     connect(&session.site(), &SiteModel::changed, this, &CapacityCalculation::showNetworkWarning);
@@ -87,15 +86,30 @@ DeviceAddPage* CapacityCalculation::deviceAddPage() const
 
 NetworkPlanPage* CapacityCalculation::networkPlanPage() const
 {
-    return ui->networkPlanPage;
+    return m_networkPlanPage;
+}
+
+// Most sessions never open the network section: it costs the start nothing.
+void CapacityCalculation::makeNetworkPlanPage()
+{
+    if (m_networkPlanPage)
+        return;
+    m_networkPlanPage = new NetworkPlanPage(ui->m_Section3);
+    m_networkPlanPage->setObjectName(QStringLiteral("networkPlanPage"));
+    ui->m_section3Layout->addWidget(m_networkPlanPage);
+    m_networkPlanPage->setSession(*m_session);
+    connect(m_networkPlanPage, &NetworkPlanPage::encodingProposalRequested, this,
+            &CapacityCalculation::encodingProposalRequested);
 }
 
 void CapacityCalculation::switchSection(Section section)
 {
+    if (section == Section::Network)
+        makeNetworkPlanPage();
     m_stackedWidget->setCurrentIndex(static_cast<int>(section));
     ui->m_Section1->setVisible(section == Section::Bandwidth);
     ui->m_Section2->setVisible(section == Section::Encoding);
-    ui->networkPlanPage->setVisible(section == Section::Network);
+    ui->m_Section3->setVisible(section == Section::Network);
 }
 
 void CapacityCalculation::showNullPage()

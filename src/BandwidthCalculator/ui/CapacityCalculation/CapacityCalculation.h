@@ -29,6 +29,7 @@ public:
     // The site the page shows, once, before it is used.
     void setSession(SiteSession& session);
     DeviceAddPage* deviceAddPage() const;
+    // The network section, made when it is first shown; null before.
     NetworkPlanPage* networkPlanPage() const;
     void switchSection(Section section);
 
@@ -38,6 +39,8 @@ signals:
     void signalDisvocer();
     // The summary's line about limits exceeded was clicked.
     void networkSectionRequested();
+    // A switch of the network section asked for the encoding of its uplink.
+    void encodingProposalRequested(int uplinkMbps, int streamCount);
 
 public slots:
     void showNullPage();
@@ -49,10 +52,12 @@ private:
     static void showProposal(EncodeingPage* page, const EncodingProposal& proposal);
     void showStorage();
     void showNetworkWarning();
+    void makeNetworkPlanPage();
     void setStorage(int retentionDays, int recordingHoursPerDay);
 
     Ui::CapacityCalculation* ui;
     aptui::StackedWidget* m_stackedWidget;
     SiteSession* m_session = nullptr;
     WidgetDeviceListBorder* m_placeholder;
+    NetworkPlanPage* m_networkPlanPage = nullptr;
 };

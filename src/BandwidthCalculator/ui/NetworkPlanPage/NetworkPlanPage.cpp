@@ -38,12 +38,21 @@ const QColor kFitsColour(0x2e, 0x9d, 0x5b);
 const QColor kBusyColour(0xc7, 0x7c, 0x02);
 const QColor kOverColour(0xd6, 0x45, 0x45);
 
-QTableWidgetItem* textItem(const QString& text, bool figure = false)
+// Writes the cell's text, reusing its item: a change of one group then
+// touches the few cells whose text changed, whatever the size of the site.
+QTableWidgetItem* setCell(QTableWidget* table, int row, int column, const QString& text, bool figure = false)
 {
-    auto* item = new QTableWidgetItem(text);
-    item->setToolTip(text);
-    if (figure)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        if (figure)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(row, column, item);
+    }
+    if (item->text() != text) {
+        item->setText(text);
+        item->setToolTip(text);
+    }
     return item;
 }
 
@@ -130,6 +139,12 @@ void NetworkPlanPage::nameControls()
     ui->m_btnPlaceGroups->setToolTip(tr("Puts every group without a recorder on a recorder with room"));
     for (QTableWidget* table : {ui->switchTable, ui->recorderTable})
         table->installEventFilter(this);
+    // The groups are chosen first, then what to do with them.
+    const QList<QWidget*> afterGroups {ui->groupTable,       ui->m_comboBoxAssignSwitch, ui->m_btnAssignSwitch,
+                                       ui->m_comboBoxAssignRecorder, ui->m_btnAssignRecorder, ui->m_comboBoxPoeClass,
+                                       ui->m_btnSetPoeClass, ui->m_btnSplitGroup};
+    for (int index = 1; index < afterGroups.size(); ++index)
+        setTabOrder(afterGroups.at(index - 1), afterGroups.at(index));
 }
 
 void NetworkPlanPage::makeConnections()
@@ -155,11 +170,11 @@ void NetworkPlanPage::makeConnections()
 void NetworkPlanPage::setSession(SiteSession& session)
 {
     m_session = &session;
+    // A hidden page is brought up to date when it is shown.
     connect(&session.site(), &SiteModel::changed, this, [this] {
         if (isVisible())
             refresh();
     });
-    refresh();
 }
 
 void NetworkPlanPage::showEvent(QShowEvent* event)
@@ -208,13 +223,13 @@ void NetworkPlanPage::showSwitches(const NetworkFigures& figures)
     for (int row = 0; row < switches.size(); ++row) {
         const NetworkSwitch& each = switches.at(row);
         const SwitchFigures& load = figures.switches.at(row);
-        table->setItem(row, SwitchName, textItem(each.name));
-        table->setItem(row, SwitchUplink, textItem(networkRateText(load.capacityKbps), true));
-        table->setItem(row, SwitchLoad, textItem(networkRateText(load.loadKbps), true));
+        setCell(table, row, SwitchName, each.name);
+        setCell(table, row, SwitchUplink, networkRateText(load.capacityKbps), true);
+        setCell(table, row, SwitchLoad, networkRateText(load.loadKbps), true);
         setLoadBar(table, row, SwitchShare, load.loadShare());
         const QString poe = each.poeBudgetW > 0 ? tr("%1 of %2 W").arg(load.poeWatts).arg(each.poeBudgetW)
                                                 : tr("%1 W, not checked").arg(load.poeWatts);
-        table->setItem(row, SwitchPoe, textItem(poe, true));
+        setCell(table, row, SwitchPoe, poe, true);
         const LoadStatus status = load.isOver() ? LoadStatus::Over : load.status;
         setStatus(table, row, SwitchStatus, status,
                   load.poeOver ? tr("The cameras draw more power than the PoE budget.")
@@ -231,14 +246,14 @@ void NetworkPlanPage::showRecorders(const NetworkFigures& figures)
     table->setRowCount(site.recorders.size());
     for (int row = 0; row < site.recorders.size(); ++row) {
         const RecorderFigures& load = figures.recorders.at(row);
-        table->setItem(row, RecorderName, textItem(site.recorders.at(row).name));
-        table->setItem(row, RecorderLimit, textItem(networkRateText(load.limitKbps), true));
-        table->setItem(row, RecorderIncoming, textItem(networkRateText(load.incomingKbps), true));
+        setCell(table, row, RecorderName, site.recorders.at(row).name);
+        setCell(table, row, RecorderLimit, networkRateText(load.limitKbps), true);
+        setCell(table, row, RecorderIncoming, networkRateText(load.incomingKbps), true);
         setLoadBar(table, row, RecorderShare, load.loadShare());
-        table->setItem(row, RecorderUsable, textItem(terabytes(load.usableBytes), true));
-        table->setItem(row, RecorderNeeded, textItem(terabytes(load.storageBytes), true));
+        setCell(table, row, RecorderUsable, terabytes(load.usableBytes), true);
+        setCell(table, row, RecorderNeeded, terabytes(load.storageBytes), true);
         const QString days = std::isinf(load.daysThatFit) ? QStringLiteral("—") : QString::number(load.daysThatFit, 'f', 1);
-        table->setItem(row, RecorderDays, textItem(days, true));
+        setCell(table, row, RecorderDays, days, true);
         QString why = tr("The recorder keeps %1 days.").arg(site.storage.retentionDays);
         if (load.incomingOver)
             why = tr("The groups send more than the recorder takes in.");
@@ -257,13 +272,13 @@ void NetworkPlanPage::showGroups()
     table->setRowCount(groups.size());
     for (int row = 0; row < groups.size(); ++row) {
         const StructDeviceItem& group = groups.at(row);
-        table->setItem(row, GroupName, textItem(group.channelName));
-        table->setItem(row, GroupChannels, textItem(QString::number(group.channelCount), true));
-        table->setItem(row, GroupBandwidth, textItem(networkRateText(groupBandwidth(group)), true));
-        table->setItem(row, GroupSwitch, textItem(group.placement.switchName));
-        table->setItem(row, GroupRecorder, textItem(group.placement.recorderName));
+        setCell(table, row, GroupName, group.channelName);
+        setCell(table, row, GroupChannels, QString::number(group.channelCount), true);
+        setCell(table, row, GroupBandwidth, networkRateText(groupBandwidth(group)), true);
+        setCell(table, row, GroupSwitch, group.placement.switchName);
+        setCell(table, row, GroupRecorder, group.placement.recorderName);
         const bool camera = group.deviceType == DeviceKind::Ipc;
-        table->setItem(row, GroupPoe, textItem(camera ? poeClassText(group.placement.poeClass) : QStringLiteral("—")));
+        setCell(table, row, GroupPoe, camera ? poeClassText(group.placement.poeClass) : QStringLiteral("—"));
     }
     selectRows(table, selected);
 }
@@ -324,13 +339,12 @@ void NetworkPlanPage::setLoadBar(QTableWidget* table, int row, int column, doubl
 
 void NetworkPlanPage::setStatus(QTableWidget* table, int row, int column, LoadStatus status, const QString& why)
 {
-    QTableWidgetItem* item = textItem(loadStatusWord(status));
+    QTableWidgetItem* item = setCell(table, row, column, loadStatusWord(status));
     item->setForeground(status == LoadStatus::Over ? kOverColour : status == LoadStatus::Busy ? kBusyColour : kFitsColour);
     QFont font = item->font();
     font.setBold(status != LoadStatus::Fits);
     item->setFont(font);
     item->setToolTip(why);
-    table->setItem(row, column, item);
 }
 
 int NetworkPlanPage::selectedRow(const QTableWidget* table) const
