@@ -337,6 +337,8 @@ void TestNetworkPlan::networkRates_data()
     QTest::newRow("whole Mbps") << 960000.0 << "960 Mbps";
     QTest::newRow("a tenth of a Mbps") << 122880.0 << "122.9 Mbps";
     QTest::newRow("Gbps, decimal") << 4500000.0 << "4.5 Gbps";
+    QTest::newRow("just over a 1 Gbps uplink") << 1038942.0 << "1.04 Gbps";
+    QTest::newRow("two decimals below ten") << 9280.0 << "9.28 Mbps";
 }
 
 void TestNetworkPlan::networkRates()

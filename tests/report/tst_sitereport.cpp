@@ -609,7 +609,7 @@ void TestSiteReport::pdfNetworkSectionGivesEachSwitchAndRecorder_data()
             << chinese << "Office*" << QStringList {"1 Gbps", "24.6 Mbps", "2%", "not checked"} << "fits";
         // 3 x 15.4 W on a budget of 40 W; the uplink alone would fit.
         QTest::addRow("%s: a PoE budget passed", language)
-            << chinese << "Mast switch" << QStringList {"1 Gbps", "6.1 Mbps", "1%", "46.2 / 40"} << "over";
+            << chinese << "Mast switch" << QStringList {"1 Gbps", "6.15 Mbps", "1%", "46.2 / 40"} << "over";
         // 7 x 3993 + 5 x 1856 + 3 x 2048.5 kbps in, 3.28 TB for 14 days of 12 hours on 2 TB.
         QTest::addRow("%s: a recorder over its storage", language)
             << chinese << "NVR 1" << QStringList {"64 Mbps", "43.4 Mbps", "68%", "2.00", "3.28", "8.5"} << "over";

@@ -220,8 +220,11 @@ QString networkRateText(double kbps)
 {
     const double perMbps = NetworkRules::kKbpsPerMbps;
     const double perGbps = perMbps * NetworkRules::kKbpsPerMbps;
+    // Two decimals below 10 of a unit, so that a load just over a 1 Gbps
+    // uplink reads 1.04 Gbps and not 1 Gbps; one decimal above.
     const auto text = [](double value, const char* unit) {
-        return QString::number(std::round(value * 10.0) / 10.0, 'g', 15) + QLatin1Char(' ') + QLatin1String(unit);
+        const double scale = value < 10.0 ? 100.0 : 10.0;
+        return QString::number(std::round(value * scale) / scale, 'g', 15) + QLatin1Char(' ') + QLatin1String(unit);
     };
     if (kbps >= perGbps)
         return text(kbps / perGbps, "Gbps");

@@ -87,7 +87,8 @@ double usableBytes(const Recorder& recorder);
 QString raidFault(const Recorder& recorder);
 
 // A bandwidth of the network as the page shows it: decimal steps (1000 kbps a
-// Mbps), one decimal at most, in the largest unit it reaches ("960 Mbps").
+// Mbps), in the largest unit it reaches, with two decimals at most below 10
+// and one above, no trailing zeros ("1.04 Gbps", "122.9 Mbps", "960 Mbps").
 QString networkRateText(double kbps);
 
 // Finds a switch or recorder by its name, which is unique regardless of case;
