@@ -28,6 +28,7 @@ private slots:
     void summaryLeadsToWhatIsOver_data();
     void summaryLeadsToWhatIsOver();
     void switchProposesItsEncoding();
+    void tabReachesTheSection();
     void cardNamesItsSwitchAndRecorder();
     void cardMenuSplitsTheGroup();
 
@@ -134,6 +135,26 @@ void TestEndToEndNetwork::switchProposesItsEncoding()
     // Gate: 7 channels x 2 streams, Yard: 24 x 1.
     QCOMPARE(m_user->find<QSpinBox>(QStringLiteral("streamCountSpinBox_2"))->value(), 38);
     QVERIFY(m_user->find<DeviceEditor>(QStringLiteral("DeviceEditor"))->isVisible());
+}
+
+// From the section's button round the window: the tables and every button
+// that can act reach the keyboard, the groups before what is done with them.
+void TestEndToEndNetwork::tabReachesTheSection()
+{
+    open(kExample);
+    m_user->click(QStringLiteral("networkPlanBtn"));
+    QWidget* start = m_user->find(QStringLiteral("networkPlanBtn"));
+    start->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    for (int step = 0; step < 60 && (step == 0 || QApplication::focusWidget() != start); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->objectName();
+    }
+    for (const char* name : {"m_btnAddSwitch", "switchTable", "m_btnAddRecorder", "m_btnPlaceGroups", "recorderTable",
+                             "groupTable", "m_comboBoxAssignSwitch", "m_comboBoxAssignRecorder", "m_comboBoxPoeClass"})
+        QVERIFY2(stops.contains(QLatin1String(name)), name);
+    QVERIFY(stops.indexOf(QStringLiteral("groupTable")) < stops.indexOf(QStringLiteral("m_comboBoxAssignSwitch")));
+    QVERIFY2(!stops.contains(QStringLiteral("m_lineEditChannelName")), qPrintable(stops.join(QLatin1Char(' '))));
 }
 
 void TestEndToEndNetwork::cardNamesItsSwitchAndRecorder()
