@@ -287,13 +287,15 @@ void NetworkPlanPage::showGroups()
 void NetworkPlanPage::fillChoices()
 {
     const Site& site = m_session->site().site();
+    // The choice is kept by its name, not by the text shown: a switch may be
+    // called "None".
     const auto fill = [](QComboBox* combo, const QStringList& names) {
-        const QString chosen = combo->currentText();
+        const QString chosen = combo->currentData().toString();
         combo->clear();
         combo->addItem(tr("None"), QString());
         for (const QString& name : names)
             combo->addItem(name, name);
-        combo->setCurrentIndex(std::max(0, combo->findText(chosen)));
+        combo->setCurrentIndex(std::max(0, combo->findData(chosen)));
     };
     QStringList switches;
     for (const NetworkSwitch& each : site.switches)
