@@ -59,8 +59,8 @@ install: build
 PACKAGE_TOOLS = dpkg-dev;file;desktop-file-utils;appstream;lintian;shared-mime-info;libglib2.0-bin
 
 # The date of the last commit stands for the time of the package's build, so
-# that the same commit builds the same package (reproducible-builds.org); Qt's
-# tools that write in the order of a hash get a fixed seed.
+# that the same commit builds the same package (reproducible-builds.org). Qt's
+# tools would otherwise order some of what they write differently on each run.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 PACKAGE_ENV = QT_HASH_SEED=0 $(if $(SOURCE_DATE_EPOCH),SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH))
 

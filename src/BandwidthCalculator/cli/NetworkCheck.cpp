@@ -1,25 +1,5 @@
 #include "cli/NetworkCheck.h"
 
-#include "data/Rules.h"
-
-#include <cmath>
-
-namespace {
-
-using StorageUnits::kBytesPerTerabyte;
-
-QString percent(double share)
-{
-    return QString::number(std::round(share * 100.0)) + QLatin1Char('%');
-}
-
-QString terabytes(double bytes)
-{
-    return QString::number(bytes / kBytesPerTerabyte, 'f', 2) + QStringLiteral(" TB");
-}
-
-} // namespace
-
 NetworkCheck::NetworkCheck(const Site& site)
 {
     const NetworkFigures figures = networkFigures(site);
@@ -34,7 +14,7 @@ void NetworkCheck::checkSwitch(const NetworkSwitch& networkSwitch, const SwitchF
     if (figures.status != LoadStatus::Fits) {
         m_lines << tr("Switch %1: uplink %2 of %3 (%4), %5")
                        .arg(networkSwitch.name, networkRateText(figures.loadKbps), networkRateText(figures.capacityKbps),
-                            percent(figures.loadShare()), loadStatusWord(figures.status));
+                            shareText(figures.loadShare()), loadStatusWord(figures.status));
     }
     if (figures.poeOver) {
         m_lines << tr("Switch %1: PoE %2 W of %3 W, %4")
@@ -50,11 +30,11 @@ void NetworkCheck::checkRecorder(const Recorder& recorder, const RecorderFigures
     if (figures.incomingOver) {
         m_lines << tr("Recorder %1: incoming %2 of %3 (%4), %5")
                        .arg(recorder.name, networkRateText(figures.incomingKbps), networkRateText(figures.limitKbps),
-                            percent(figures.loadShare()), loadStatusWord(LoadStatus::Over));
+                            shareText(figures.loadShare()), loadStatusWord(LoadStatus::Over));
     }
     if (figures.storageOver) {
         m_lines << tr("Recorder %1: storage %2 of %3 usable, %4 of %5 days fit, %6")
-                       .arg(recorder.name, terabytes(figures.storageBytes), terabytes(figures.usableBytes),
+                       .arg(recorder.name, terabytesText(figures.storageBytes), terabytesText(figures.usableBytes),
                             QString::number(figures.daysThatFit, 'f', 1))
                        .arg(retentionDays)
                        .arg(loadStatusWord(LoadStatus::Over));

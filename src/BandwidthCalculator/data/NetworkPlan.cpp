@@ -111,6 +111,9 @@ int indexOfRecorder(const Site& site, const QString& name)
 NetworkFigures networkFigures(const Site& site)
 {
     NetworkFigures figures;
+    // Every change of every site asks; most sites have no network.
+    if (site.switches.isEmpty() && site.recorders.isEmpty())
+        return figures;
     figures.switches.resize(site.switches.size());
     figures.recorders.resize(site.recorders.size());
     for (int index = 0; index < site.switches.size(); ++index)
@@ -231,6 +234,16 @@ QString networkRateText(double kbps)
     if (kbps >= perMbps)
         return text(kbps / perMbps, "Mbps");
     return text(kbps, "kbps");
+}
+
+QString shareText(double share)
+{
+    return QString::number(std::round(share * 100.0)) + QLatin1Char('%');
+}
+
+QString terabytesText(double bytes)
+{
+    return QString::number(bytes / kBytesPerTerabyte, 'f', 2) + QStringLiteral(" TB");
 }
 
 QString NetworkPlanner::newRecorderName(const QVector<Recorder>& recorders)

@@ -90,6 +90,9 @@ QString raidFault(const Recorder& recorder);
 // Mbps), in the largest unit it reaches, with two decimals at most below 10
 // and one above, no trailing zeros ("1.04 Gbps", "122.9 Mbps", "960 Mbps").
 QString networkRateText(double kbps);
+// A share of a capacity in whole percent ("104%"), and decimal storage ("12.50 TB").
+QString shareText(double share);
+QString terabytesText(double bytes);
 
 // Finds a switch or recorder by its name, which is unique regardless of case;
 // -1 for none.

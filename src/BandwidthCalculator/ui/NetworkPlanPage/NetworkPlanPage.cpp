@@ -56,11 +56,6 @@ QTableWidgetItem* setCell(QTableWidget* table, int row, int column, const QStrin
     return item;
 }
 
-QString terabytes(double bytes)
-{
-    return QString::number(bytes / StorageUnits::kBytesPerTerabyte, 'f', 2) + QStringLiteral(" TB");
-}
-
 QString poeClassText(std::optional<int> poeClass)
 {
     if (!poeClass)
@@ -250,8 +245,8 @@ void NetworkPlanPage::showRecorders(const NetworkFigures& figures)
         setCell(table, row, RecorderLimit, networkRateText(load.limitKbps), true);
         setCell(table, row, RecorderIncoming, networkRateText(load.incomingKbps), true);
         setLoadBar(table, row, RecorderShare, load.loadShare());
-        setCell(table, row, RecorderUsable, terabytes(load.usableBytes), true);
-        setCell(table, row, RecorderNeeded, terabytes(load.storageBytes), true);
+        setCell(table, row, RecorderUsable, terabytesText(load.usableBytes), true);
+        setCell(table, row, RecorderNeeded, terabytesText(load.storageBytes), true);
         const QString days = std::isinf(load.daysThatFit) ? QStringLiteral("—") : QString::number(load.daysThatFit, 'f', 1);
         setCell(table, row, RecorderDays, days, true);
         QString why = tr("The recorder keeps %1 days.").arg(site.storage.retentionDays);
@@ -334,7 +329,7 @@ void NetworkPlanPage::setLoadBar(QTableWidget* table, int row, int column, doubl
     }
     const int percent = static_cast<int>(std::round(share * 100.0));
     bar->setValue(std::min(percent, 100));
-    bar->setFormat(QString::number(percent) + QLatin1Char('%'));
+    bar->setFormat(shareText(share));
     bar->setAccessibleName(tr("Load %1%").arg(percent));
     bar->setProperty("over", share > 1.0);
 }
