@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GroupRecording.h"
 #include "data/NetworkRecords.h"
 
 #include <QMetaType>
@@ -52,6 +53,8 @@ struct StructDeviceItem
     int channelGroupNumber = 0;
     // The switch and recorder the group sits on, and its cameras' PoE class.
     GroupPlacement placement;
+    // How the group is recorded, and for how long it is kept.
+    GroupRecording recording;
 };
 
 // The smallest positive group number that is not used: a freed number is

@@ -30,12 +30,6 @@ double uplinkKbps(const StructDeviceItem& group)
     return groupBandwidth(group);
 }
 
-// kbps a recorder takes in from a group: one recorded stream a channel.
-double recordedKbps(const StructDeviceItem& group)
-{
-    return group.channelCount * group.bitRate;
-}
-
 double poeWatts(const StructDeviceItem& group)
 {
     return group.channelCount * cameraPoeWatts(group).value_or(0.0);
@@ -50,19 +44,18 @@ LoadStatus uplinkStatus(double loadKbps, double capacityKbps)
     return LoadStatus::Fits;
 }
 
-double daysThatFit(double usable, double storageBytes, int retentionDays)
+double daysThatFit(double usable, double dailyBytes)
 {
-    if (storageBytes <= 0.0)
+    if (dailyBytes <= 0.0)
         return std::numeric_limits<double>::infinity();
-    const double perDay = storageBytes / retentionDays;
-    return std::floor(usable / perDay * 10.0) / 10.0;
+    return std::floor(usable / dailyBytes * 10.0) / 10.0;
 }
 
-void finishRecorder(RecorderFigures& figures, int retentionDays)
+void finishRecorder(RecorderFigures& figures)
 {
     figures.incomingOver = figures.incomingKbps > figures.limitKbps;
     figures.storageOver = figures.storageBytes > figures.usableBytes;
-    figures.daysThatFit = daysThatFit(figures.usableBytes, figures.storageBytes, retentionDays);
+    figures.daysThatFit = daysThatFit(figures.usableBytes, figures.dailyBytes);
 }
 
 // What is left of a recorder while groups are placed on it.
@@ -130,8 +123,10 @@ NetworkFigures networkFigures(const Site& site)
         }
         const int recorderIndex = indexOfRecorder(site, group.placement.recorderName);
         if (recorderIndex >= 0) {
-            figures.recorders[recorderIndex].incomingKbps += recordedKbps(group);
-            figures.recorders[recorderIndex].storageBytes += groupStorageBytes(group, site.storage);
+            RecorderFigures& recorder = figures.recorders[recorderIndex];
+            recorder.incomingKbps += recordedKbps(group);
+            recorder.dailyBytes += groupDailyStorageBytes(group, site.storage);
+            recorder.storageBytes += groupStorageBytes(group, site.storage);
         }
     }
     for (int index = 0; index < site.switches.size(); ++index) {
@@ -142,7 +137,7 @@ NetworkFigures networkFigures(const Site& site)
         uplink.poeOver = budget > 0 && uplink.poeWatts > budget;
     }
     for (RecorderFigures& recorder : figures.recorders)
-        finishRecorder(recorder, site.storage.retentionDays);
+        finishRecorder(recorder);
     return figures;
 }
 

@@ -40,12 +40,14 @@ struct SwitchFigures
 
 struct RecorderFigures
 {
-    // Channels x kbps of the recorder's groups: one recorded stream a channel.
+    // Channels x kbps x recorded streams of the recorder's groups.
     double incomingKbps = 0.0;
     double limitKbps = 0.0;
     bool incomingOver = false;
-    // At the site's retention and hours a day, decimal bytes.
+    // Each group's storage at its retention and the site's hours a day,
+    // decimal bytes, and the storage of one day of all of them.
     double storageBytes = 0.0;
+    double dailyBytes = 0.0;
     double usableBytes = 0.0;
     // Usable capacity over the storage of one day, rounded down to a tenth;
     // infinite while the recorder records nothing.
@@ -113,7 +115,7 @@ public:
     };
 
     // Puts every group without a recorder onto a recorder with room for its
-    // incoming bandwidth and its storage at the site's retention: the site's
+    // incoming bandwidth and its storage at its retention: the site's
     // recorders first, in their order, then new recorders of the template
     // ("Recorder 1", ...). First fit, the largest incoming bandwidth first
     // (ties by group number): a quick plan that usually needs few recorders;

@@ -4,36 +4,57 @@
 #include "data/DeviceConfigTables.h"
 #include "data/Rules.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double kBitsPerByte = 8.0;
 constexpr double kBitsPerKilobit = 1000.0;
 constexpr double kSecondsPerHour = 3600.0;
 using StorageUnits::kBytesPerGigabyte;
 using StorageUnits::kBytesPerTerabyte;
-
-double bytesPerSecond(const StructDeviceItem& group)
-{
-    return group.channelCount * group.bitRate * kBitsPerKilobit / kBitsPerByte;
-}
-
-double recordedBytes(double perSecond, const StorageSettings& storage)
-{
-    return perSecond * kSecondsPerHour * storage.recordingHoursPerDay * storage.retentionDays;
-}
 } // namespace
+
+double recordedKbps(const StructDeviceItem& group)
+{
+    return group.channelCount * group.bitRate * group.recording.recordedStreams;
+}
+
+double groupDailyStorageBytes(const StructDeviceItem& group, const StorageSettings& storage)
+{
+    return recordedKbps(group) * kBitsPerKilobit / kBitsPerByte * kSecondsPerHour * storage.recordingHoursPerDay
+        * group.recording.storedShare();
+}
+
+int groupRetentionDays(const StructDeviceItem& group, const StorageSettings& storage)
+{
+    return group.recording.retentionDays.value_or(storage.retentionDays);
+}
 
 double groupStorageBytes(const StructDeviceItem& group, const StorageSettings& storage)
 {
-    return recordedBytes(bytesPerSecond(group), storage);
+    return groupDailyStorageBytes(group, storage) * groupRetentionDays(group, storage);
+}
+
+bool anyGroupHasOwnRecording(const QVector<StructDeviceItem>& groups)
+{
+    return std::any_of(groups.cbegin(), groups.cend(),
+                       [](const StructDeviceItem& group) { return !group.recording.isDefault(); });
+}
+
+void assignRecording(QVector<StructDeviceItem>& groups, const QVector<int>& groupIndexes, const GroupRecording& recording)
+{
+    for (int index : groupIndexes) {
+        StructDeviceItem& group = groups[index];
+        group.recording = recording;
+        group.recording.recordedStreams = std::min(recording.recordedStreams, group.streamCount);
+    }
 }
 
 StorageFigure storageFigure(const QVector<StructDeviceItem>& groups, const StorageSettings& storage)
 {
-    double perSecond = 0.0;
-    for (const StructDeviceItem& group : groups)
-        perSecond += bytesPerSecond(group);
     StorageFigure figure;
-    figure.bytes = recordedBytes(perSecond, storage);
+    for (const StructDeviceItem& group : groups)
+        figure.bytes += groupStorageBytes(group, storage);
     const bool terabytes = figure.bytes >= kBytesPerTerabyte;
     figure.value = QString::number(figure.bytes / (terabytes ? kBytesPerTerabyte : kBytesPerGigabyte), 'f', 2);
     figure.unit = terabytes ? QStringLiteral("TB") : QStringLiteral("GB");

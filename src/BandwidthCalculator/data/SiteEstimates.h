@@ -9,8 +9,8 @@
 class BitrateCalculator;
 class DeviceConfigTables;
 
-// The recording storage a site needs for its retention and daily recording
-// time, counting one recorded stream per channel.
+// The recording storage a site needs for its daily recording time, each group
+// as it records and for as long as it is kept.
 struct StorageFigure
 {
     double bytes = 0.0;
@@ -19,10 +19,24 @@ struct StorageFigure
     QString unit;
 };
 
-// bytes = sum of (channels x rate in kbps x 1000 / 8) x 3600 x hours x days.
+// bytes = the sum of the groups' storage.
 StorageFigure storageFigure(const QVector<StructDeviceItem>& groups, const StorageSettings& storage);
-// The bytes one group records.
+// The bytes one group records in a day: channels x rate in kbps x 1000 / 8 x
+// 3600 x hours x recorded streams x (the event share, for event recording).
+double groupDailyStorageBytes(const StructDeviceItem& group, const StorageSettings& storage);
+// The days its recordings are kept: its own, or the site's.
+int groupRetentionDays(const StructDeviceItem& group, const StorageSettings& storage);
+// The bytes one group keeps: a day's storage x its retention.
 double groupStorageBytes(const StructDeviceItem& group, const StorageSettings& storage);
+// kbps a recorder takes in from a group: its recorded streams all the time,
+// whether it records them all day or on events.
+double recordedKbps(const StructDeviceItem& group);
+// Whether some group records otherwise than one stream all day for the site's
+// retention.
+bool anyGroupHasOwnRecording(const QVector<StructDeviceItem>& groups);
+// Gives the groups the recording; a group with fewer streams than it records
+// records all of its own.
+void assignRecording(QVector<StructDeviceItem>& groups, const QVector<int>& groupIndexes, const GroupRecording& recording);
 
 // One proposal of the encoding tab: "0" for each value when no setting fits.
 struct EncodingProposal

@@ -307,11 +307,58 @@ QString placementProblem(const QJsonObject& object, const Site& site, StructDevi
     return QString();
 }
 
+// A key that is missing or null takes the default.
+bool readWholeNumber(const QJsonObject& object, const QString& key, int lowest, int highest, int& number)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined() || value.isNull())
+        return true;
+    const std::optional<int> read = wholeNumberFrom(value, lowest, highest);
+    if (read)
+        number = *read;
+    return read.has_value();
+}
+
+QString recordingProblem(const QJsonObject& object, StructDeviceItem& group)
+{
+    const QJsonValue value = object.value(QStringLiteral("recording"));
+    if (value.isUndefined() || value.isNull())
+        return QString();
+    if (!value.isObject())
+        return SiteFile::tr("the recording is not a JSON object.");
+    const QJsonObject recording = value.toObject();
+    GroupRecording read;
+    const QJsonValue mode = recording.value(QStringLiteral("mode"));
+    if (!mode.isUndefined()) {
+        const std::optional<RecordingMode> known = recordingModeFromWord(mode.toString());
+        if (!known)
+            return SiteFile::tr("the recording mode must be \"continuous\" or \"events\".");
+        read.mode = *known;
+    }
+    if (!readWholeNumber(recording, QStringLiteral("eventSharePercent"), RecordingRules::kLeastEventSharePercent,
+                         RecordingRules::kMostEventSharePercent, read.eventSharePercent))
+        return SiteFile::tr("the event share must be a whole percent from 1 to 100.");
+    if (!readWholeNumber(recording, QStringLiteral("recordedStreams"), 1, group.streamCount, read.recordedStreams))
+        return SiteFile::tr("the recorded streams must be a whole number from 1 to the group's %1 streams.")
+            .arg(group.streamCount);
+    int days = 0;
+    if (!readWholeNumber(recording, QStringLiteral("retentionDays"), RecordingRules::kLeastRetentionDays,
+                         RecordingRules::kMostRetentionDays, days))
+        return SiteFile::tr("the retention must be null or a whole number of days from 1 to 3650.");
+    if (days > 0)
+        read.retentionDays = days;
+    group.recording = read;
+    return QString();
+}
+
 bool readPlacements(const QJsonValue& groups, Site& site, QString& error)
 {
     const QJsonArray array = groups.toArray();
     for (int position = 0; position < site.groups.size(); ++position) {
-        const QString problem = placementProblem(array.at(position).toObject(), site, site.groups[position]);
+        const QJsonObject object = array.at(position).toObject();
+        QString problem = placementProblem(object, site, site.groups[position]);
+        if (problem.isEmpty())
+            problem = recordingProblem(object, site.groups[position]);
         if (!problem.isEmpty()) {
             error = SiteFile::tr("Group %1 (\"%2\"): %3").arg(position + 1).arg(groupUserName(site.groups.at(position)), problem);
             return false;
@@ -450,6 +497,19 @@ void insertPlacement(QJsonObject& object, const GroupPlacement& placement)
         object.insert(QStringLiteral("poeClass"), *placement.poeClass);
 }
 
+// Written whole, and only where it is not the default.
+void insertRecording(QJsonObject& object, const GroupRecording& recording)
+{
+    if (recording.isDefault())
+        return;
+    object.insert(QStringLiteral("recording"),
+                  QJsonObject {{QStringLiteral("mode"), recordingModeWord(recording.mode)},
+                               {QStringLiteral("eventSharePercent"), recording.eventSharePercent},
+                               {QStringLiteral("recordedStreams"), recording.recordedStreams},
+                               {QStringLiteral("retentionDays"),
+                                recording.retentionDays ? QJsonValue(*recording.retentionDays) : QJsonValue()}});
+}
+
 QJsonArray switchesArray(const QVector<NetworkSwitch>& switches)
 {
     QJsonArray array;
@@ -570,6 +630,7 @@ QByteArray SiteFile::write(const Site& site)
     for (const StructDeviceItem& group : site.groups) {
         QJsonObject object = groupObject(group);
         insertPlacement(object, group.placement);
+        insertRecording(object, group.recording);
         groups.append(object);
     }
     const int version = versionFor(site);
@@ -597,7 +658,7 @@ QByteArray SiteFile::write(const Site& site)
 int SiteFile::versionFor(const Site& site)
 {
     const bool placed = std::any_of(site.groups.cbegin(), site.groups.cend(), [](const StructDeviceItem& group) {
-        return !group.placement.isEmpty();
+        return !group.placement.isEmpty() || !group.recording.isDefault();
     });
     return placed || !site.switches.isEmpty() || !site.recorders.isEmpty() ? 2 : 1;
 }

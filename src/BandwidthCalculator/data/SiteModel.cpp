@@ -49,7 +49,7 @@ bool operator==(const StructDeviceItem& left, const StructDeviceItem& right)
         && left.streamCount == right.streamCount && left.channelCount == right.channelCount
         && left.resolution == right.resolution && left.frameRate == right.frameRate
         && left.bitRate == right.bitRate && left.channelGroupNumber == right.channelGroupNumber
-        && left.placement == right.placement;
+        && left.placement == right.placement && left.recording == right.recording;
 }
 
 bool operator!=(const StructDeviceItem& left, const StructDeviceItem& right)

@@ -1,6 +1,7 @@
 #include "site/SiteHistory.h"
 
 #include "data/BitrateCalculator.h"
+#include "data/SiteEstimates.h"
 #include "data/SiteModel.h"
 
 #include <QCoreApplication>
@@ -343,6 +344,13 @@ void SiteHistory::assignPoeClass(const QVector<int>& groupIndexes, std::optional
 {
     changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "set the PoE class")),
                [&groupIndexes, poeClass](Site& site) { NetworkPlanner::assignPoeClass(site, groupIndexes, poeClass); });
+}
+
+void SiteHistory::assignRecording(const QVector<int>& groupIndexes, const GroupRecording& recording)
+{
+    changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "change the recording")), [&groupIndexes, &recording](Site& site) {
+        ::assignRecording(site.groups, groupIndexes, recording);
+    });
 }
 
 NetworkPlanner::Placement SiteHistory::placeGroups(const Recorder& recorderTemplate)

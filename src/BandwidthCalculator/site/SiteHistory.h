@@ -51,6 +51,7 @@ public:
     void assignSwitch(const QVector<int>& groupIndexes, const QString& name);
     void assignRecorder(const QVector<int>& groupIndexes, const QString& name);
     void assignPoeClass(const QVector<int>& groupIndexes, std::optional<int> poeClass);
+    void assignRecording(const QVector<int>& groupIndexes, const GroupRecording& recording);
     // Places the groups without a recorder in one step; the result names the
     // groups that did not fit.
     NetworkPlanner::Placement placeGroups(const Recorder& recorderTemplate);
