@@ -67,6 +67,8 @@ private slots:
     void poeBudget();
     void recorderIncomingAndDaysThatFit_data();
     void recorderIncomingAndDaysThatFit();
+    void recorderOfGroupsRecordingTheirOwnWay_data();
+    void recorderOfGroupsRecordingTheirOwnWay();
     void groupsFindTheirSwitchRegardlessOfCase();
     void placement_data();
     void placement();
@@ -217,6 +219,83 @@ void TestNetworkPlan::recorderIncomingAndDaysThatFit()
     QCOMPARE(nvr.storageOver, storageOver);
     QCOMPARE(figures.overCount(), incomingOver || storageOver ? 1 : 0);
     QVERIFY(std::isinf(figures.recorders.at(1).daysThatFit));
+}
+
+namespace {
+
+struct RecordedGroup
+{
+    int channels;
+    double kbps;
+    int recordedStreams;
+    // Percent of the day recorded: 100 for continuous recording.
+    int sharePercent;
+    // 0: the site's.
+    int ownDays;
+};
+
+StructDeviceItem recorded(int number, const RecordedGroup& spec)
+{
+    StructDeviceItem item = group(number, spec.channels, spec.kbps, QString(), QStringLiteral("NVR"));
+    item.streamCount = 3;
+    item.recording.recordedStreams = spec.recordedStreams;
+    if (spec.sharePercent < 100) {
+        item.recording.mode = RecordingMode::Events;
+        item.recording.eventSharePercent = spec.sharePercent;
+    }
+    if (spec.ownDays > 0)
+        item.recording.retentionDays = spec.ownDays;
+    return item;
+}
+
+// A day of a group written out: channels x kbps x recorded streams x 1000 / 8
+// x 3600 x 24 hours x the share of the day recorded.
+double dailyBytes(const RecordedGroup& spec)
+{
+    return spec.channels * spec.kbps * spec.recordedStreams * 1000.0 / 8.0 * 3600.0 * 24 * spec.sharePercent / 100.0;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<RecordedGroup>)
+
+void TestNetworkPlan::recorderOfGroupsRecordingTheirOwnWay_data()
+{
+    QTest::addColumn<QVector<RecordedGroup>>("groups");
+    QTest::addColumn<bool>("storageOver");
+
+    QTest::newRow("continuous, one stream, the site's 30 days") << QVector<RecordedGroup>{{4, 2048, 1, 100, 0}} << false;
+    QTest::newRow("on events, two streams") << QVector<RecordedGroup>{{8, 4096, 2, 20, 0}} << false;
+    QTest::newRow("a till kept 90 days beside a car park kept 7")
+        << QVector<RecordedGroup>{{2, 4096, 1, 100, 90}, {16, 2048, 1, 30, 7}} << false;
+    QTest::newRow("one group kept for ten years fills the disk")
+        << QVector<RecordedGroup>{{4, 2048, 1, 100, 0}, {2, 1024, 3, 50, 3650}} << true;
+}
+
+// One disk of 10 TB; the site keeps recordings 30 days, 24 hours a day.
+void TestNetworkPlan::recorderOfGroupsRecordingTheirOwnWay()
+{
+    QFETCH(QVector<RecordedGroup>, groups);
+    QFETCH(bool, storageOver);
+    Site site;
+    site.storage = {30, 24};
+    site.recorders = {recorder(QStringLiteral("NVR"), 1000, 1, 10.0)};
+    double incoming = 0.0;
+    double daily = 0.0;
+    double stored = 0.0;
+    for (const RecordedGroup& spec : groups) {
+        site.groups.append(recorded(site.groups.size() + 1, spec));
+        incoming += spec.channels * spec.kbps * spec.recordedStreams;
+        daily += dailyBytes(spec);
+        stored += dailyBytes(spec) * (spec.ownDays > 0 ? spec.ownDays : 30);
+    }
+
+    const RecorderFigures nvr = networkFigures(site).recorders.at(0);
+
+    QCOMPARE(nvr.incomingKbps, incoming);
+    QCOMPARE(nvr.storageBytes, stored);
+    QCOMPARE(nvr.storageOver, storageOver);
+    QCOMPARE(nvr.daysThatFit, std::floor(10e12 / daily * 10.0) / 10.0);
 }
 
 void TestNetworkPlan::groupsFindTheirSwitchRegardlessOfCase()

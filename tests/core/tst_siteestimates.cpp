@@ -16,6 +16,30 @@ StructDeviceItem group(int channels, int streams, double rate)
     item.bitRate = rate;
     return item;
 }
+
+GroupRecording recording(RecordingMode mode, int sharePercent, int streams, std::optional<int> days)
+{
+    GroupRecording made;
+    made.mode = mode;
+    made.eventSharePercent = sharePercent;
+    made.recordedStreams = streams;
+    made.retentionDays = days;
+    return made;
+}
+
+StructDeviceItem recordedGroup(int channels, int streams, double rate, const GroupRecording& recorded)
+{
+    StructDeviceItem item = group(channels, streams, rate);
+    item.recording = recorded;
+    return item;
+}
+
+// The storage of a group written out: channels x kbps x 1000 / 8 x 3600 x
+// hours a day x days x recorded streams x the share of the time recorded.
+double expectedBytes(int channels, double kbps, int hours, int days, int recordedStreams, double share)
+{
+    return channels * kbps * 1000.0 / 8.0 * 3600.0 * hours * days * recordedStreams * share;
+}
 } // namespace
 
 class TestSiteEstimates : public QObject
@@ -25,6 +49,9 @@ class TestSiteEstimates : public QObject
 private slots:
     void storage_data();
     void storage();
+    void groupsRecordAsTheirSettingsSay_data();
+    void groupsRecordAsTheirSettingsSay();
+    void assignedRecordingKeepsToTheGroupsStreams();
     void proposalsForTheChosenSettings_data();
     void proposalsForTheChosenSettings();
 };
@@ -64,6 +91,73 @@ void TestSiteEstimates::storage()
 
     QCOMPARE(figure.value, value);
     QCOMPARE(figure.unit, unit);
+}
+
+void TestSiteEstimates::groupsRecordAsTheirSettingsSay_data()
+{
+    QTest::addColumn<QVector<StructDeviceItem>>("groups");
+    QTest::addColumn<int>("siteDays");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<double>("bytes");
+    QTest::addColumn<bool>("ownRecording");
+
+    const GroupRecording continuous;
+    QTest::newRow("continuous, as every site recorded before")
+        << QVector<StructDeviceItem>{recordedGroup(8, 2, 2048, continuous)} << 30 << 24
+        << expectedBytes(8, 2048, 24, 30, 1, 1.0) << false;
+    QTest::newRow("on events 20 % of the time")
+        << QVector<StructDeviceItem>{recordedGroup(8, 2, 2048, recording(RecordingMode::Events, 20, 1, {}))} << 30 << 24
+        << expectedBytes(8, 2048, 24, 30, 1, 0.2) << true;
+    QTest::newRow("two recorded streams")
+        << QVector<StructDeviceItem>{recordedGroup(8, 2, 2048, recording(RecordingMode::Continuous, 20, 2, {}))} << 30 << 12
+        << expectedBytes(8, 2048, 12, 30, 2, 1.0) << true;
+    QTest::newRow("its own retention, not the site's")
+        << QVector<StructDeviceItem>{recordedGroup(4, 1, 1024, recording(RecordingMode::Continuous, 20, 1, 90))} << 30 << 24
+        << expectedBytes(4, 1024, 24, 90, 1, 1.0) << true;
+    QTest::newRow("a continuous group keeps no event share")
+        << QVector<StructDeviceItem>{recordedGroup(4, 1, 1024, recording(RecordingMode::Continuous, 55, 1, {}))} << 30 << 24
+        << expectedBytes(4, 1024, 24, 30, 1, 1.0) << false;
+    QTest::newRow("a mixed site: each group as it records")
+        << QVector<StructDeviceItem>{recordedGroup(16, 1, 4096, continuous),
+                                     recordedGroup(2, 3, 6144.5, recording(RecordingMode::Events, 35, 3, 7)),
+                                     recordedGroup(1, 2, 512, recording(RecordingMode::Events, 100, 2, 3650))}
+        << 30 << 10
+        << expectedBytes(16, 4096, 10, 30, 1, 1.0) + expectedBytes(2, 6144.5, 10, 7, 3, 0.35)
+               + expectedBytes(1, 512, 10, 3650, 2, 1.0)
+        << true;
+}
+
+void TestSiteEstimates::groupsRecordAsTheirSettingsSay()
+{
+    QFETCH(QVector<StructDeviceItem>, groups);
+    QFETCH(int, siteDays);
+    QFETCH(int, hours);
+    QFETCH(double, bytes);
+    QFETCH(bool, ownRecording);
+
+    const StorageSettings storage {siteDays, hours};
+    const StorageFigure figure = storageFigure(groups, storage);
+
+    QCOMPARE(figure.bytes, bytes);
+    double byGroup = 0.0;
+    for (const StructDeviceItem& each : groups) {
+        QCOMPARE(groupStorageBytes(each, storage), groupDailyStorageBytes(each, storage) * groupRetentionDays(each, storage));
+        byGroup += groupStorageBytes(each, storage);
+    }
+    QCOMPARE(byGroup, bytes);
+    QCOMPARE(anyGroupHasOwnRecording(groups), ownRecording);
+}
+
+void TestSiteEstimates::assignedRecordingKeepsToTheGroupsStreams()
+{
+    QVector<StructDeviceItem> groups {group(4, 3, 1024), group(4, 1, 1024), group(4, 2, 1024)};
+
+    assignRecording(groups, {0, 1}, recording(RecordingMode::Events, 40, 3, 14));
+
+    QCOMPARE(groups.at(0).recording, recording(RecordingMode::Events, 40, 3, 14));
+    QCOMPARE(groups.at(1).recording.recordedStreams, 1);
+    QCOMPARE(groups.at(1).recording.retentionDays, std::optional<int>(14));
+    QVERIFY(groups.at(2).recording.isDefault());
 }
 
 void TestSiteEstimates::proposalsForTheChosenSettings_data()

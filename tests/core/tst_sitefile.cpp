@@ -156,6 +156,12 @@ void TestSiteFile::roundTrip_data()
     Site unused;
     unused.recorders = {{QStringLiteral("Spare"), 256, 4, 4.0, RaidLevel::None}};
     QTest::newRow("a recorder alone") << unused;
+
+    Site recording = mixed;
+    recording.groups[0].recording = {RecordingMode::Events, 35, 2, 7};
+    recording.groups[1].recording.retentionDays = 3650;
+    recording.groups[2].recording = {RecordingMode::Events, 100, 1, std::nullopt};
+    QTest::newRow("groups recording their own way") << recording;
 }
 
 void TestSiteFile::roundTrip()
@@ -191,6 +197,18 @@ void TestSiteFile::versionFollowsTheNetwork_data()
     Site withClass;
     withClass.groups = {classed};
     QTest::newRow("a PoE class alone") << withClass << 2;
+    StructDeviceItem kept = classed;
+    kept.placement = GroupPlacement();
+    kept.recording.retentionDays = 90;
+    Site withRecording;
+    withRecording.groups = {kept};
+    QTest::newRow("a group's own retention alone") << withRecording << 2;
+    StructDeviceItem continuous = kept;
+    continuous.recording = GroupRecording();
+    continuous.recording.eventSharePercent = 60;
+    Site withDefaults;
+    withDefaults.groups = {continuous};
+    QTest::newRow("continuous recording keeps version 1") << withDefaults << 1;
 }
 
 void TestSiteFile::versionFollowsTheNetwork()
@@ -200,7 +218,10 @@ void TestSiteFile::versionFollowsTheNetwork()
     const QJsonObject root = QJsonDocument::fromJson(SiteFile::write(site)).object();
     QCOMPARE(root.value(QStringLiteral("version")).toInt(), version);
     QCOMPARE(root.contains(QStringLiteral("switches")), version == 2);
-    QCOMPARE(root.value(QStringLiteral("groups")).toArray().at(0).toObject().contains(QStringLiteral("switch")), false);
+    const QJsonObject group = root.value(QStringLiteral("groups")).toArray().at(0).toObject();
+    QCOMPARE(group.contains(QStringLiteral("switch")), false);
+    QCOMPARE(group.contains(QStringLiteral("recording")),
+             !site.groups.isEmpty() && site.groups.at(0).recording.retentionDays.has_value());
 }
 
 void TestSiteFile::groupsNameTheirNetworkRegardlessOfCase()
@@ -380,6 +401,22 @@ void TestSiteFile::refusesBrokenFiles_data()
                                       << "the PoE class must be";
     QTest::newRow("a PoE class on DVR channels")
         << networkFile(withGroupKey("deviceType", R"x("DVR", "poeClass": 2)x")) << "only a group of IP cameras";
+    QTest::newRow("a recording that is no object") << fileWithGroup(withGroupKey("number", R"x(1, "recording": "events")x"))
+                                                   << "Group 1 (\"Gate\"): the recording is not a JSON object.";
+    QTest::newRow("an unknown recording mode")
+        << fileWithGroup(withGroupKey("number", R"x(1, "recording": {"mode": "motion"})x")) << "the recording mode must be";
+    QTest::newRow("an event share of 0")
+        << fileWithGroup(withGroupKey("number", R"x(1, "recording": {"mode": "events", "eventSharePercent": 0})x"))
+        << "the event share must be a whole percent from 1 to 100.";
+    QTest::newRow("three recorded streams of two")
+        << fileWithGroup(withGroupKey("number", R"x(1, "recording": {"recordedStreams": 3})x"))
+        << "the recorded streams must be a whole number from 1 to the group's 2 streams.";
+    QTest::newRow("a retention of 3651 days")
+        << fileWithGroup(withGroupKey("number", R"x(1, "recording": {"retentionDays": 3651})x"))
+        << "the retention must be null or a whole number of days from 1 to 3650.";
+    QTest::newRow("a retention in words")
+        << fileWithGroup(withGroupKey("number", R"x(1, "recording": {"retentionDays": "site"})x"))
+        << "the retention must be";
     QTest::newRow("a switch name used twice, in another case")
         << networkFile(kGoodGroup, "[" + gate + R"x(, {"name": "GATE", "uplinkMbps": 100}])x")
         << "Switch 2 (\"GATE\"): the name is used by an earlier one.";

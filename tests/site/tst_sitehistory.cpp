@@ -57,6 +57,22 @@ QStringList networkOf(const SiteModel& site)
     return network;
 }
 
+// "name:mode share streams days" of every group's recording, as the steps
+// write it.
+QStringList recordingOf(const SiteModel& site)
+{
+    QStringList recording;
+    for (const StructDeviceItem& item : site.groups()) {
+        const GroupRecording& each = item.recording;
+        recording << QStringLiteral("%1:%2 %3 %4 %5")
+                         .arg(item.channelName, recordingModeWord(each.mode))
+                         .arg(each.eventSharePercent)
+                         .arg(each.recordedStreams)
+                         .arg(each.retentionDays ? QString::number(*each.retentionDays) : QStringLiteral("site"));
+    }
+    return recording;
+}
+
 QVector<int> groupIndexes(const SiteModel& site, const QString& numbers)
 {
     QVector<int> indexes;
@@ -68,6 +84,7 @@ QVector<int> groupIndexes(const SiteModel& site, const QString& numbers)
 // The network's steps: switch <name> | recorder <name> | rename switch <from> <to>
 //   remove switch|recorder <name> | onswitch|onrecorder <name> <numbers,...>
 //   place | split <number> <first channels>
+//   record <numbers,...> continuous|events <event share> <streams> <days|site>
 bool applyNetworkStep(SiteSession& session, const QStringList& words)
 {
     SiteModel& site = session.site();
@@ -91,6 +108,14 @@ bool applyNetworkStep(SiteSession& session, const QStringList& words)
         history.assignRecorder(groupIndexes(site, words.at(2)), words.at(1));
     } else if (verb == QLatin1String("place")) {
         history.placeGroups({QString(), 100, 4, 4.0, RaidLevel::None});
+    } else if (verb == QLatin1String("record")) {
+        GroupRecording recording;
+        recording.mode = words.at(2) == QLatin1String("events") ? RecordingMode::Events : RecordingMode::Continuous;
+        recording.eventSharePercent = words.at(3).toInt();
+        recording.recordedStreams = words.at(4).toInt();
+        if (words.at(5) != QLatin1String("site"))
+            recording.retentionDays = words.at(5).toInt();
+        history.assignRecording(groupIndexes(site, words.at(1)), recording);
     } else if (verb == QLatin1String("split")) {
         history.splitGroup(site.indexOfGroup(words.at(1).toInt()), words.at(2).toInt());
     } else {
@@ -159,6 +184,8 @@ private slots:
     void stepsAreNamed();
     void networkSequences_data();
     void networkSequences();
+    void recordingSequences_data();
+    void recordingSequences();
     void storageStepsFollowTheValue_data();
     void storageStepsFollowTheValue();
 };
@@ -268,6 +295,7 @@ void TestSiteHistory::stepsAreNamed_data()
                                             << "put groups on a switch";
     QTest::newRow("place") << QStringList{"add 1 700", "place"} << "place groups on recorders";
     QTest::newRow("split") << QStringList{"add 4 700", "split 1 2"} << "split Cam(1)";
+    QTest::newRow("recording") << QStringList{"add 4 700", "record 1 events 20 1 site"} << "change the recording";
 }
 
 void TestSiteHistory::networkSequences_data()
@@ -310,6 +338,42 @@ void TestSiteHistory::networkSequences()
     for (const QString& step : qAsConst(steps))
         apply(page, session, step);
     QCOMPARE(networkOf(session.site()), network);
+}
+
+void TestSiteHistory::recordingSequences_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("recording");
+
+    QTest::newRow("several groups at once")
+        << QStringList{"add 1 700", "add 1 700", "add 1 700", "record 1,3 events 20 1 7"}
+        << QStringList{"Cam(1):events 20 1 7", "Cam(2):continuous 20 1 site", "Cam(3):events 20 1 7"};
+    QTest::newRow("one undo takes it back from every group")
+        << QStringList{"add 1 700", "add 1 700", "record 1,2 continuous 20 1 90", "undo"}
+        << QStringList{"Cam(1):continuous 20 1 site", "Cam(2):continuous 20 1 site"};
+    QTest::newRow("redo gives it again") << QStringList{"add 1 700", "record 1 events 5 1 site", "undo", "redo"}
+                                         << QStringList{"Cam(1):events 5 1 site"};
+    QTest::newRow("a group records no more streams than it sends")
+        << QStringList{"add 1 700", "record 1 continuous 20 3 site"} << QStringList{"Cam(1):continuous 20 1 site"};
+    QTest::newRow("the editor changes a group and keeps its recording")
+        << QStringList{"add 1 700", "record 1 continuous 20 1 30", "update 1 channels 8"}
+        << QStringList{"Cam(1):continuous 20 1 30"};
+    QTest::newRow("a split group records as it did")
+        << QStringList{"add 8 700", "record 1 events 50 1 site", "split 1 5"}
+        << QStringList{"Cam(1):events 50 1 site", "Cam(2):events 50 1 site"};
+}
+
+void TestSiteHistory::recordingSequences()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, recording);
+
+    SiteSession session(true);
+    DeviceAddPage page;
+    page.setSession(session);
+    for (const QString& step : qAsConst(steps))
+        apply(page, session, step);
+    QCOMPARE(recordingOf(session.site()), recording);
 }
 
 void TestSiteHistory::stepsAreNamed()
