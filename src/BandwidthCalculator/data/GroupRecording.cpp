@@ -73,6 +73,12 @@ QString modeText(const GroupRecording& recording)
     return translated("Continuous");
 }
 
+QString shortText(const GroupRecording& recording)
+{
+    const QString changed = differences(recording);
+    return changed.isEmpty() ? modeText(recording) : changed;
+}
+
 QString description(const GroupRecording& recording)
 {
     const QString streams = translated("%n recorded stream(s)", recording.recordedStreams);

@@ -58,5 +58,8 @@ QString differences(const GroupRecording& recording);
 QString description(const GroupRecording& recording);
 // "Continuous" or "On events 20 %".
 QString modeText(const GroupRecording& recording);
+// What differs from the defaults, or "Continuous" for the defaults: where a
+// control or a table cell always shows something.
+QString shortText(const GroupRecording& recording);
 
 } // namespace RecordingTexts

@@ -93,10 +93,11 @@ void BandWidthPage::setBandWidthCount(const QString& value, const QString& unit)
     ui->bandWidthLabel->setText(m_bandWidthTemplate.arg(value, tr("Total Band Width(%1)").arg(unit)));
 }
 
-void BandWidthPage::setStorage(const QString& value, const QString& unit, int retentionDays, int recordingHoursPerDay)
+void BandWidthPage::setStorage(const QString& value, const QString& unit, int retentionDays, int recordingHoursPerDay,
+                               bool groupsRecordTheirOwnWay)
 {
-    ui->storageLabel->setText(m_storageTemplate.arg(value + QLatin1Char(' ') + unit, tr("Recording storage"),
-                                                    tr("one recorded stream per channel")));
+    const QString note = groupsRecordTheirOwnWay ? tr("as each group records") : tr("one recorded stream per channel");
+    ui->storageLabel->setText(m_storageTemplate.arg(value + QLatin1Char(' ') + unit, tr("Recording storage"), note));
     const QSignalBlocker blockDays(ui->retentionDaysEdit);
     const QSignalBlocker blockHours(ui->recordingHoursEdit);
     ui->retentionDaysEdit->setValue(retentionDays);

@@ -26,7 +26,10 @@ public slots:
     void onSetAllCount(const QString& channelCount, const QString& IPCCount, const QString& DVRCount,
                        const QString& bandWidth, const QString& unit);
     // The storage figure and the values it was worked out for.
-    void setStorage(const QString& value, const QString& unit, int retentionDays, int recordingHoursPerDay);
+    // The note under the figure says whether some group records otherwise
+    // than one stream all day for the site's retention.
+    void setStorage(const QString& value, const QString& unit, int retentionDays, int recordingHoursPerDay,
+                    bool groupsRecordTheirOwnWay);
     // The whole figure of a total too large to show, in Gbps; empty for none.
     void setLargeBandwidth(const QString& gbps);
     // The line about the switches and recorders over a limit; none hides it.

@@ -58,7 +58,7 @@ void CapacityCalculation::showStorage()
     const SiteModel& site = m_session->site();
     const StorageFigure figure = storageFigure(site.groups(), site.storage());
     ui->m_dataCalculatorPage->setStorage(figure.value, figure.unit, site.storage().retentionDays,
-                                         site.storage().recordingHoursPerDay);
+                                         site.storage().recordingHoursPerDay, anyGroupHasOwnRecording(site.groups()));
     const BandwidthFigure bandwidth = bandwidthFigure(site.totals().requiredKbps);
     ui->m_dataCalculatorPage->setLargeBandwidth(bandwidth.value == bandwidth.fullValue ? QString() : bandwidth.fullValue);
 }

@@ -15,6 +15,7 @@
 #include "data/SiteEstimates.h"
 #include "data/SiteModel.h"
 #include "site/SiteSession.h"
+#include "ui/RecordingDialog/RecordingDialog.h"
 #include "ui/ScenceSelector/ScenceSelector.h"
 
 #include <QRegExp>
@@ -81,6 +82,7 @@ DeviceEditor::DeviceEditor(std::shared_ptr<const DeviceConfigTables> tables, Sit
     addAction(m_cancelEditAction);
     connect(m_cancelEditAction, &QAction::triggered, this, &DeviceEditor::cancelEdit);
     connect(ui->m_btnCancelEdit, &QPushButton::clicked, this, &DeviceEditor::cancelEdit);
+    connect(ui->m_btnRecording, &QPushButton::clicked, this, &DeviceEditor::chooseRecording);
 
     initEditor();
     makeAddDevicePageConnections();
@@ -98,6 +100,7 @@ DeviceEditor::DeviceEditor(std::shared_ptr<const DeviceConfigTables> tables, Sit
     if (session)
         followSession(*session);
     nameControlsForScreenReaders();
+    showRecording(GroupRecording());
     ui->m_btnCancelEdit->setToolTip(ShareTools::withShortcut(tr("Stop changing the group"), QKeySequence(Qt::Key_Escape)));
 }
 
@@ -118,6 +121,7 @@ void DeviceEditor::nameControlsForScreenReaders()
         {ui->m_labelFrameRate, ui->m_comboxFrameRate},
         {ui->m_labelEncodeTypeLabel, ui->m_comboxEncodingType},
         {ui->m_labelScenceRecommandRate, ui->m_lineEditScenceRecommandRate},
+        {ui->m_labelRecording, ui->m_btnRecording},
         {ui->label_8, ui->deviceTypeCombox_2},
         {ui->label_9, ui->netLinkCombox_2},
         {ui->label_10, ui->selectBandCombox_2},
@@ -202,6 +206,7 @@ void DeviceEditor::editGroup(const StructDeviceItem& group)
     m_loadedRateText = rateText(group.bitRate);
     m_loadedRate = group.bitRate;
     onSetScenceRecommandRateText(m_loadedRateText);
+    showRecording(group.recording);
     m_editedRecord = group;
     setEditedGroup(group.channelGroupNumber);
 }
@@ -626,7 +631,31 @@ StructDeviceItem DeviceEditor::groupFromEditor(int groupNumber, double bitRate) 
         item.frameRate = ui->m_comboxFrameRate->currentText();
     }
     item.deviceType = ui->m_comboBoxDeviceType->currentIndex() == 1 ? DeviceKind::Dvr : DeviceKind::Ipc;
+    item.recording = m_recording;
+    item.recording.recordedStreams = std::min(m_recording.recordedStreams, item.streamCount);
     return item;
+}
+
+void DeviceEditor::chooseRecording()
+{
+    const int siteRetention = m_site ? m_site->storage().retentionDays : StorageSettings().retentionDays;
+    RecordingDialog dialog(ui->streamCountsEdit->value(), siteRetention, window());
+    dialog.setRecording(m_recording);
+    if (dialog.exec() == 1)
+        showRecording(dialog.recording());
+}
+
+// The button shows what differs from recording one stream all day for the
+// site's retention, and names the whole setting to screen readers.
+void DeviceEditor::showRecording(const GroupRecording& recording)
+{
+    m_recording = recording;
+    const QString shown = RecordingTexts::shortText(recording);
+    ui->m_btnRecording->setText(shown);
+    ui->m_btnRecording->setAccessibleName(tr("Recording: %1").arg(shown));
+    const QString description = RecordingTexts::description(recording);
+    ui->m_btnRecording->setToolTip(description);
+    ui->m_btnRecording->setAccessibleDescription(description);
 }
 
 // In the user's locale, group separators included, or with a decimal point

@@ -104,6 +104,7 @@ private slots:
     void onBtnAddDeviceClicked();
     void onSetFrameByStandard(int type);
     void onSetBandWidthByConnectionType(int index);
+    void chooseRecording();
 
 private:
     using IndexSlot = void (DeviceEditor::*)(int);
@@ -142,6 +143,7 @@ private:
     QString rateHint(bool isNumber) const;
     void showRateHint(const QString& hint);
     void clearRateHint();
+    void showRecording(const GroupRecording& recording);
 
     void silence(QComboBox* combo, IndexSlot slot);
     void listen(QComboBox* combo, IndexSlot slot, const char* function);
@@ -171,6 +173,8 @@ private:
     // The rate as the edited group was loaded: left as it is, the group keeps
     // its exact rate, fraction included.
     QString m_loadedRateText;
+    // How the next group added is recorded, or how the edited group is.
+    GroupRecording m_recording;
     double m_loadedRate = 0.0;
     QAction* m_cancelEditAction;
     // While the page shows a site's settings its intermediate states are not

@@ -48,7 +48,7 @@ DeviceItemWidget::DeviceItemWidget(QWidget* parent, const StructDeviceItem& item
 {
     ui->setupUi(this);
     // Names and table texts are shown exactly as typed, never as markup.
-    for (QLabel* label : {ui->m_labelChannelGroupName, ui->streamCountsLabel, ui->m_labelDeviceBitRate,
+    for (QLabel* label : {ui->m_labelChannelGroupName, ui->deviceCountLabel, ui->streamCountsLabel, ui->m_labelDeviceBitRate,
                           ui->m_labelDeviceResolution, ui->m_labelEncodeType, ui->m_labelScenceName})
         label->setTextFormat(Qt::PlainText);
     connect(ui->m_btnDelete, &QToolButton::clicked, this, &DeviceItemWidget::OnDeleteButtonClicked);
@@ -73,23 +73,28 @@ StructDeviceItem DeviceItemWidget::deviceItem() const
 
 QString DeviceItemWidget::spokenText(const StructDeviceItem& item, bool edited)
 {
-    const QString text = tr("%1, group %2, %3, %4, %5 kbps")
-                             .arg(groupUserName(item))
-                             .arg(item.channelGroupNumber)
-                             .arg(tr("%n channel(s)", nullptr, item.channelCount))
-                             .arg(tr("%n stream(s)", nullptr, item.streamCount))
-                             .arg(rateText(item.bitRate));
+    QString text = tr("%1, group %2, %3, %4, %5 kbps")
+                       .arg(groupUserName(item))
+                       .arg(item.channelGroupNumber)
+                       .arg(tr("%n channel(s)", nullptr, item.channelCount))
+                       .arg(tr("%n stream(s)", nullptr, item.streamCount))
+                       .arg(rateText(item.bitRate));
+    const QString recording = RecordingTexts::differences(item.recording);
+    if (!recording.isEmpty())
+        text += QStringLiteral(", ") + recording;
     return edited ? tr("%1, being edited").arg(text) : text;
 }
 
-// The whole name, and where the group sits in the site's network.
-QString DeviceItemWidget::nameAndPlacement(const StructDeviceItem& item)
+// The whole name, where the group sits in the site's network and how it is
+// recorded.
+QString DeviceItemWidget::nameAndRecording(const StructDeviceItem& item)
 {
     QStringList lines{item.channelName};
     if (!item.placement.switchName.isEmpty())
         lines << tr("Switch: %1").arg(item.placement.switchName);
     if (!item.placement.recorderName.isEmpty())
         lines << tr("Recorder: %1").arg(item.placement.recorderName);
+    lines << tr("Recording: %1").arg(RecordingTexts::description(item.recording));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -98,13 +103,15 @@ void DeviceItemWidget::setDeviceItem(const StructDeviceItem& item)
     m_deviceItem = item;
     showDeviceKind();
     ui->m_labelChannelGroupName->setText(item.channelName);
-    const QString nameTip = ShareTools::plainTextToolTip(nameAndPlacement(item));
+    const QString nameTip = ShareTools::plainTextToolTip(nameAndRecording(item));
     ui->m_labelChannelGroupName->setToolTip(nameTip);
     setToolTip(nameTip);
-    ui->deviceCountLabel->setText(QString());
-    ui->deviceCountLabel->setToolTip(QString());
-    // Empty, it would only take the name's room on a narrow card.
-    ui->deviceCountLabel->hide();
+    // Only a recording of the group's own is told on the card; empty, the
+    // label would take the name's room on a narrow card.
+    const QString recording = RecordingTexts::differences(item.recording);
+    ui->deviceCountLabel->setText(recording);
+    ui->deviceCountLabel->setToolTip(nameTip);
+    ui->deviceCountLabel->setVisible(!recording.isEmpty());
 
     ui->streamCountsLabel->setText(tr("Stream Counts : %1 x %2").arg(item.streamCount).arg(item.channelCount));
     ui->streamCountsLabel->setToolTip(tr("Stream Counts : %1").arg(item.streamCount));

@@ -27,7 +27,7 @@ public:
 
     // What a screen reader says for the group's card:
     // "Gate, group 3, 7 channels, 2 streams, 3993 kbps".
-    static QString nameAndPlacement(const StructDeviceItem& item);
+    static QString nameAndRecording(const StructDeviceItem& item);
     static QString spokenText(const StructDeviceItem& item, bool edited);
 
     StructDeviceItem deviceItem() const;

@@ -5,9 +5,11 @@
 #include "Pantile/widgets/WarningDlg/WarningDlg.h"
 #include "data/EncodingChoices.h"
 #include "data/Rules.h"
+#include "data/SiteEstimates.h"
 #include "site/SiteSession.h"
 #include "ui/NetworkSwitchDialog/NetworkSwitchDialog.h"
 #include "ui/RecorderDialog/RecorderDialog.h"
+#include "ui/RecordingDialog/RecordingDialog.h"
 #include "ui/SplitGroupQuestion.h"
 
 #include <QHeaderView>
@@ -32,7 +34,16 @@ enum RecorderColumn {
     RecorderStatus,
     RecorderColumns
 };
-enum GroupColumn { GroupName, GroupChannels, GroupBandwidth, GroupSwitch, GroupRecorder, GroupPoe, GroupColumns };
+enum GroupColumn {
+    GroupName,
+    GroupChannels,
+    GroupBandwidth,
+    GroupSwitch,
+    GroupRecorder,
+    GroupPoe,
+    GroupRecordingColumn,
+    GroupColumns
+};
 
 const QColor kFitsColour(0x2e, 0x9d, 0x5b);
 const QColor kBusyColour(0xc7, 0x7c, 0x02);
@@ -101,7 +112,8 @@ NetworkPlanPage::NetworkPlanPage(QWidget* parent)
     prepareTable(ui->recorderTable, {tr("Recorder"), tr("Limit"), tr("Incoming"), tr("Use"), tr("Usable"),
                                      tr("Needed"), tr("Days that fit"), tr("Status")});
     prepareTable(ui->groupTable,
-                 {tr("Group"), tr("Channels"), tr("Bandwidth"), tr("Switch"), tr("Recorder"), tr("PoE class")});
+                 {tr("Group"), tr("Channels"), tr("Bandwidth"), tr("Switch"), tr("Recorder"), tr("PoE class"),
+                  tr("Recording")});
     for (QTableWidget* table : {ui->switchTable, ui->recorderTable})
         table->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->groupTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -131,13 +143,14 @@ void NetworkPlanPage::nameControls()
     ui->m_labelPoeClass->setBuddy(ui->m_comboBoxPoeClass);
     ui->m_btnSetPoeClass->setAccessibleName(tr("Set the PoE class"));
     ui->m_btnProposeEncoding->setToolTip(tr("Proposes the encoding that fits the switch's uplink"));
+    ui->m_btnGroupRecording->setToolTip(tr("How the chosen groups are recorded, and for how long"));
     ui->m_btnPlaceGroups->setToolTip(tr("Puts every group without a recorder on a recorder with room"));
     for (QTableWidget* table : {ui->switchTable, ui->recorderTable})
         table->installEventFilter(this);
     // The groups are chosen first, then what to do with them.
     const QList<QWidget*> afterGroups {ui->groupTable,       ui->m_comboBoxAssignSwitch, ui->m_btnAssignSwitch,
                                        ui->m_comboBoxAssignRecorder, ui->m_btnAssignRecorder, ui->m_comboBoxPoeClass,
-                                       ui->m_btnSetPoeClass, ui->m_btnSplitGroup};
+                                       ui->m_btnSetPoeClass, ui->m_btnGroupRecording, ui->m_btnSplitGroup};
     for (int index = 1; index < afterGroups.size(); ++index)
         setTabOrder(afterGroups.at(index - 1), afterGroups.at(index));
 }
@@ -153,6 +166,7 @@ void NetworkPlanPage::makeConnections()
     connect(ui->m_btnRemoveRecorder, &QPushButton::clicked, this, &NetworkPlanPage::removeRecorder);
     connect(ui->m_btnPlaceGroups, &QPushButton::clicked, this, &NetworkPlanPage::placeGroups);
     connect(ui->m_btnSplitGroup, &QPushButton::clicked, this, &NetworkPlanPage::splitGroup);
+    connect(ui->m_btnGroupRecording, &QPushButton::clicked, this, &NetworkPlanPage::chooseRecording);
     connect(ui->m_btnAssignSwitch, &QPushButton::clicked, this, &NetworkPlanPage::assignSwitch);
     connect(ui->m_btnAssignRecorder, &QPushButton::clicked, this, &NetworkPlanPage::assignRecorder);
     connect(ui->m_btnSetPoeClass, &QPushButton::clicked, this, &NetworkPlanPage::assignPoeClass);
@@ -236,6 +250,7 @@ void NetworkPlanPage::showSwitches(const NetworkFigures& figures)
 void NetworkPlanPage::showRecorders(const NetworkFigures& figures)
 {
     const Site& site = m_session->site().site();
+    const bool ownRecording = anyGroupHasOwnRecording(site.groups);
     QTableWidget* table = ui->recorderTable;
     const QSet<int> selected = selectedRowsOf(table);
     table->setRowCount(site.recorders.size());
@@ -252,6 +267,8 @@ void NetworkPlanPage::showRecorders(const NetworkFigures& figures)
         QString why = tr("The recorder keeps %1 days.").arg(site.storage.retentionDays);
         if (load.incomingOver)
             why = tr("The groups send more than the recorder takes in.");
+        else if (load.storageOver && ownRecording)
+            why = tr("The disks do not hold what its groups keep.");
         else if (load.storageOver)
             why = tr("The disks do not hold %1 days.").arg(site.storage.retentionDays);
         setStatus(table, row, RecorderStatus, load.isOver() ? LoadStatus::Over : LoadStatus::Fits, why);
@@ -274,6 +291,7 @@ void NetworkPlanPage::showGroups()
         setCell(table, row, GroupRecorder, group.placement.recorderName);
         const bool camera = group.deviceType == DeviceKind::Ipc;
         setCell(table, row, GroupPoe, camera ? poeClassText(group.placement.poeClass) : QStringLiteral("—"));
+        setCell(table, row, GroupRecordingColumn, RecordingTexts::shortText(group.recording));
     }
     selectRows(table, selected);
 }
@@ -311,7 +329,7 @@ void NetworkPlanPage::updateButtons()
         button->setEnabled(aSwitch);
     for (QWidget* button : {ui->m_btnChangeRecorder, ui->m_btnRemoveRecorder})
         button->setEnabled(aRecorder);
-    for (QWidget* button : {ui->m_btnAssignSwitch, ui->m_btnAssignRecorder, ui->m_btnSetPoeClass})
+    for (QWidget* button : {ui->m_btnAssignSwitch, ui->m_btnAssignRecorder, ui->m_btnSetPoeClass, ui->m_btnGroupRecording})
         button->setEnabled(!groups.isEmpty());
     ui->m_btnSplitGroup->setEnabled(groups.size() == 1 && m_session->site().group(groups.first()).channelCount > 1);
     ui->m_btnPlaceGroups->setEnabled(m_session->site().groupCount() > 0);
@@ -453,6 +471,23 @@ void NetworkPlanPage::splitGroup()
         return;
     if (const std::optional<int> kept = askChannelsThatStay(window(), m_session->site().group(groups.first())))
         m_session->history().splitGroup(groups.first(), *kept);
+}
+
+// The dialog starts from the first chosen group's recording; the streams go
+// up to the fewest any chosen group sends.
+void NetworkPlanPage::chooseRecording()
+{
+    const QVector<int> groups = selectedGroups();
+    if (groups.isEmpty())
+        return;
+    const SiteModel& site = m_session->site();
+    int fewestStreams = site.group(groups.first()).streamCount;
+    for (int index : groups)
+        fewestStreams = std::min(fewestStreams, site.group(index).streamCount);
+    RecordingDialog dialog(fewestStreams, site.storage().retentionDays, window());
+    dialog.setRecording(site.group(groups.first()).recording);
+    if (dialog.exec() == 1)
+        m_session->history().assignRecording(groups, dialog.recording());
 }
 
 void NetworkPlanPage::assignSwitch()

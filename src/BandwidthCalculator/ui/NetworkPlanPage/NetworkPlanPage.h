@@ -59,6 +59,7 @@ private:
     void removeRecorder();
     void placeGroups();
     void splitGroup();
+    void chooseRecording();
     void assignSwitch();
     void assignRecorder();
     void assignPoeClass();
