@@ -1,9 +1,9 @@
 # Installs the Debian packages the build, the tests and the screenshot need
 # (fonts-noto-core and fonts-wqy-microhei: the Latin and Chinese text of the user
-# manuals and the site reports; libxlsxwriter-dev: the site workbook; poppler-utils
-# and python3-openpyxl: the tests read the PDFs with pdftotext, pdffonts and
-# pdfimages and the workbooks with openpyxl; xdotool: the tests answer the
-# program's dialogs on their Xvfb screens).
+# manuals and the site reports; libxlsxwriter-dev: the site workbook; libcsv-dev:
+# camera schedules; poppler-utils and python3-openpyxl: the tests read the PDFs
+# with pdftotext, pdffonts and pdfimages and the workbooks with openpyxl;
+# xdotool: the tests answer the program's dialogs on their Xvfb screens).
 # Usage: cmake [-DBWC_EXTRA_PACKAGES="pkg;pkg"] -P cmake/InstallDeps.cmake
 # Packages already installed are recognised with dpkg-query alone, so a machine
 # that has everything asks no registry.
@@ -12,7 +12,7 @@ set(packages
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n
     xvfb xauth xdotool imagemagick fonts-noto-cjk fonts-dejavu-core fonts-liberation2
     fonts-noto-core fonts-wqy-microhei poppler-utils
-    libxlsxwriter-dev python3-openpyxl)
+    libxlsxwriter-dev libcsv-dev python3-openpyxl)
 list(APPEND packages ${BWC_EXTRA_PACKAGES})
 
 set(missing)
