@@ -1,5 +1,6 @@
 #include "data/BitrateCalculator.h"
 #include "data/NetworkPlan.h"
+#include "data/SiteEstimates.h"
 #include "data/SiteModel.h"
 #include "data/SiteTotals.h"
 #include "report/SiteReport.h"
@@ -51,6 +52,8 @@ private slots:
     void groupTableShowsSwitchAndRecorderOnlyWhenUsed_data();
     void groupTableShowsSwitchAndRecorderOnlyWhenUsed();
 
+    void pdfStorageListsTheGroupsRecordingTheirOwnWay_data();
+    void pdfStorageListsTheGroupsRecordingTheirOwnWay();
     void workbookHoldsTheGroupsAndFormulas_data();
     void workbookHoldsTheGroupsAndFormulas();
     void workbookDetailsSheet_data();
@@ -59,6 +62,8 @@ private slots:
     void workbookNetworkSheetHoldsLiveLoads();
     void workbookLoadsFollowChangesToTheSheets_data();
     void workbookLoadsFollowChangesToTheSheets();
+    void workbookStorageFollowsEachGroupsRecording_data();
+    void workbookStorageFollowsEachGroupsRecording();
     void workbookReplacesAnExistingFile();
     void workbookProgressCountsUpToItsTotal();
     void cancelledWorkbookLeavesTheFolderAsItWas_data();
@@ -181,6 +186,15 @@ Site siteNamed(const QString& kind)
         Site site = networkSite();
         site.groups[0].placement.switchName = QStringLiteral("GATE SWITCH");
         site.groups[0].placement.recorderName = QStringLiteral("nvr 1");
+        return site;
+    }
+    // Gate: on events 20 % of the time, both its streams; Yard: kept 90 days;
+    // Dock: on events half the time, kept 7 days.
+    if (kind == QLatin1String("network, groups recording their own way")) {
+        Site site = networkSite();
+        site.groups[0].recording = {RecordingMode::Events, 20, 2, std::nullopt};
+        site.groups[2].recording.retentionDays = 90;
+        site.groups[4].recording = {RecordingMode::Events, 50, 1, 7};
         return site;
     }
     if (kind == QLatin1String("network, no group on it")) {
@@ -706,6 +720,41 @@ void TestSiteReport::groupTableShowsSwitchAndRecorderOnlyWhenUsed()
     QCOMPARE(table.contains(QStringLiteral("NVR 2")), recorderColumn);
 }
 
+void TestSiteReport::pdfStorageListsTheGroupsRecordingTheirOwnWay_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("chinese");
+
+    QTest::newRow("every group as the site records") << "network" << false;
+    QTest::newRow("groups recording their own way") << "network, groups recording their own way" << false;
+    QTest::newRow("the same in Chinese") << "network, groups recording their own way" << true;
+}
+
+// The storage section lists each group that records its own way, with its
+// days and storage; the site's figure is their sum with the others'.
+void TestSiteReport::pdfStorageListsTheGroupsRecordingTheirOwnWay()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, chinese);
+    useChinese(chinese);
+    const SiteReport report = reportOf(kind);
+    QTemporaryDir folder;
+    const QString section = sectionLines(pdfLayoutLines(writtenPdf(report, folder)), reportText("Storage estimate"),
+                                         reportText("Network"))
+                                .join(QLatin1Char(' '))
+                                .simplified();
+    QVERIFY(!section.isEmpty());
+
+    QVERIFY2(section.contains(report.storage.value + QLatin1Char(' ') + report.storage.unit), qPrintable(section));
+    for (const StructDeviceItem& group : report.site.groups) {
+        const QString storage = QString::number(groupStorageBytes(group, report.site.storage) / 1e12, 'f', 2);
+        const bool listed = section.contains(group.channelName + QLatin1Char(' ') + RecordingTexts::shortText(group.recording));
+        QVERIFY2(listed == !group.recording.isDefault(), qPrintable(group.channelName + QLatin1Char(' ') + section));
+        if (listed)
+            QVERIFY2(section.contains(storage), qPrintable(storage + QLatin1Char(' ') + section));
+    }
+}
+
 void TestSiteReport::workbookHoldsTheGroupsAndFormulas_data()
 {
     addSiteKindRows();
@@ -995,6 +1044,65 @@ void TestSiteReport::workbookLoadsFollowChangesToTheSheets()
         const QJsonValue calculated = cellOf(network, cell).value(QStringLiteral("calculated"));
         QVERIFY2(sameValue(calculated, isNumber ? QJsonValue(figure) : QJsonValue(value)),
                  qPrintable(each + QLatin1Char(' ') + quoted(calculated)));
+    }
+}
+
+void TestSiteReport::workbookStorageFollowsEachGroupsRecording_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<int>("yardDays");
+    QTest::addColumn<int>("siteDays");
+
+    QTest::newRow("as written") << QStringList() << 90 << 14;
+    QTest::newRow("the Yard kept longer") << QStringList {"Site!Q4=180"} << 180 << 14;
+    QTest::newRow("a longer site retention: only the groups keeping it follow")
+        << QStringList {"Site!U8=60"} << 90 << 60;
+}
+
+// Beside the network's columns the groups' sheet gains the recorded streams
+// (O), the share of the time recorded (P), the days (Q) and the storage (R) of
+// each group; the totals move right to T and U. The window's figures for the
+// same site, changed as the sheet is, are what the formulas work out.
+void TestSiteReport::workbookStorageFollowsEachGroupsRecording()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(int, yardDays);
+    QFETCH(int, siteDays);
+    const SiteReport report = reportOf(QStringLiteral("network, groups recording their own way"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.xlsx"));
+    QString error;
+    QVERIFY2(written(writeWorkbook(report, path, {}), error), qPrintable(error));
+    const QJsonObject workbook = workbookCalculated(path, changes);
+    const QJsonObject groups = sheetOf(workbook, 0);
+    const QJsonObject network = sheetOf(workbook, 2);
+
+    Site changed = report.site;
+    changed.groups[2].recording.retentionDays = yardDays;
+    changed.storage.retentionDays = siteDays;
+    const NetworkFigures figures = networkFigures(changed);
+    auto calculated = [](const QJsonObject& sheet, const QString& cell) {
+        return cellOf(sheet, cell).value(QStringLiteral("calculated"));
+    };
+    QCOMPARE(cellOf(groups, QStringLiteral("O1")).value(QStringLiteral("value")).toString(), reportText("Recorded streams"));
+    for (int index = 0; index < changed.groups.size(); ++index) {
+        const QString storage = QStringLiteral("R%1").arg(index + 2);
+        const double expected = groupStorageBytes(changed.groups.at(index), changed.storage) / 1e12;
+        QVERIFY2(sameValue(calculated(groups, storage), expected), qPrintable(storage + quoted(calculated(groups, storage))));
+    }
+    QVERIFY2(sameValue(calculated(groups, QStringLiteral("U10")), storageFigure(changed.groups, changed.storage).bytes / 1e12),
+             qPrintable(quoted(calculated(groups, QStringLiteral("U10")))));
+    for (int index = 0; index < changed.recorders.size(); ++index) {
+        const QString row = QString::number(index + 7);
+        const RecorderFigures& recorder = figures.recorders.at(index);
+        const QJsonValue days = std::isinf(recorder.daysThatFit) ? QJsonValue(QStringLiteral("\u2013"))
+                                                                 : QJsonValue(recorder.daysThatFit);
+        for (const auto& [cell, expected] : {std::make_pair(QLatin1Char('D') + row, QJsonValue(recorder.incomingKbps)),
+                                             std::make_pair(QLatin1Char('G') + row, QJsonValue(recorder.storageBytes / 1e12)),
+                                             std::make_pair(QLatin1Char('H') + row, days)}) {
+            QVERIFY2(sameValue(calculated(network, cell), expected),
+                     qPrintable(cell + QLatin1Char(' ') + quoted(calculated(network, cell)) + QLatin1Char(' ') + quoted(expected)));
+        }
     }
 }
 

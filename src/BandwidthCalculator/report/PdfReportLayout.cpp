@@ -1,6 +1,7 @@
 #include "report/PdfReportLayout.h"
 
 #include "data/NetworkPlan.h"
+#include "data/SiteEstimates.h"
 #include "data/SiteTotals.h"
 #include "report/BandwidthChart.h"
 #include "report/PdfGeometry.h"
@@ -205,6 +206,29 @@ QVector<QStringList> recorderRows(const Site& site, const NetworkFigures& figure
     return rows;
 }
 
+QVector<TableColumn> recordingColumns()
+{
+    return {{ReportTexts::groupColumnHeading(GroupColumn::Name), false, true},
+            {ReportTexts::recording(), false, true},
+            {ReportTexts::retentionDays(), true, false},
+            {ReportTexts::inTerabytes(ReportTexts::storageNeeded()), true, false}};
+}
+
+// The groups that record otherwise than one stream all day for the site's
+// retention, each with its storage.
+QVector<QStringList> recordingRows(const Site& site)
+{
+    QVector<QStringList> rows;
+    for (const StructDeviceItem& group : site.groups) {
+        if (group.recording.isDefault())
+            continue;
+        rows.append({group.channelName, RecordingTexts::shortText(group.recording),
+                     ReportTexts::count(groupRetentionDays(group, site.storage)),
+                     ReportTexts::terabytes(groupStorageBytes(group, site.storage))});
+    }
+    return rows;
+}
+
 } // namespace
 
 PdfReportLayout::PdfReportLayout(const SiteReport& report, QPaintDevice* device, const QRectF& body)
@@ -297,7 +321,10 @@ void PdfReportLayout::addStorage()
               {ReportTexts::recordingHours(), ReportTexts::count(storage.recordingHoursPerDay)},
               {ReportTexts::storageNeeded(), m_report.storage.value + QLatin1Char(' ') + m_report.storage.unit, true}},
              true);
-    addParagraph(ReportTexts::storageExplanation(), m_fonts.font(kNotePt), kQuietInk, reportPoints(6.0));
+    const bool ownRecording = anyGroupHasOwnRecording(m_report.site.groups);
+    if (ownRecording)
+        addTable(recordingColumns(), recordingRows(m_report.site), reportPoints(kTableSpacePt));
+    addParagraph(ReportTexts::storageExplanation(ownRecording), m_fonts.font(kNotePt), kQuietInk, reportPoints(6.0));
 }
 
 void PdfReportLayout::addNetwork()

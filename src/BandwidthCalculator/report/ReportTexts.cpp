@@ -206,11 +206,31 @@ QString ReportTexts::storageNeeded()
     return tr("Storage needed");
 }
 
-QString ReportTexts::storageExplanation()
+QString ReportTexts::storageExplanation(bool ownRecording)
 {
+    if (ownRecording) {
+        return tr("Each group's storage: its channels' bit rates × recorded streams × 3600 seconds × hours a day "
+                  "× the share of the time it records (the event share, or all of it) × its days of retention, "
+                  "in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).");
+    }
     return tr("The estimate records one stream per channel at its group's bit rate: the channels' bit "
               "rates × 3600 seconds × hours a day × days of retention, in decimal units "
               "(1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).");
+}
+
+QString ReportTexts::recording()
+{
+    return tr("Recording");
+}
+
+QString ReportTexts::recordedStreams()
+{
+    return tr("Recorded streams");
+}
+
+QString ReportTexts::storedShare()
+{
+    return tr("Share of the time recorded");
 }
 
 QString ReportTexts::deviceType()

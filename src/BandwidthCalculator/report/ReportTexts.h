@@ -74,7 +74,12 @@ public:
     static QString retentionDays();
     static QString recordingHours();
     static QString storageNeeded();
-    static QString storageExplanation();
+    // ownRecording: some group records otherwise than one stream all day for
+    // the site's retention.
+    static QString storageExplanation(bool ownRecording);
+    static QString recording();
+    static QString recordedStreams();
+    static QString storedShare();
 
     static QString deviceType();
     static QString link();

@@ -2,6 +2,7 @@
 
 #include "data/NetworkPlan.h"
 #include "data/Rules.h"
+#include "data/SiteEstimates.h"
 #include "data/SiteModel.h"
 #include "data/SiteTotals.h"
 #include "report/ReportTexts.h"
@@ -141,6 +142,12 @@ SiteWorkbook::SiteWorkbook(const SiteReport& report)
         m_networkColumns.recorder = m_groupColumnCount++;
     if (switches)
         m_networkColumns.cameraPoe = m_groupColumnCount++;
+    if (anyGroupHasOwnRecording(site.groups)) {
+        m_recordingColumns.streams = m_groupColumnCount++;
+        m_recordingColumns.share = m_groupColumnCount++;
+        m_recordingColumns.days = m_groupColumnCount++;
+        m_recordingColumns.storage = m_groupColumnCount++;
+    }
     m_columnWidths = QVector<int>(m_groupColumnCount, 0);
 }
 
@@ -275,6 +282,10 @@ void SiteWorkbook::writeGroupHead()
     headings.append({m_networkColumns.switchName, ReportTexts::networkSwitch()});
     headings.append({m_networkColumns.recorder, ReportTexts::recorder()});
     headings.append({m_networkColumns.cameraPoe, ReportTexts::cameraPoe()});
+    headings.append({m_recordingColumns.streams, ReportTexts::recordedStreams()});
+    headings.append({m_recordingColumns.share, ReportTexts::storedShare()});
+    headings.append({m_recordingColumns.days, ReportTexts::retentionDays()});
+    headings.append({m_recordingColumns.storage, ReportTexts::inTerabytes(ReportTexts::storageNeeded())});
     for (const auto& [column, heading] : headings) {
         if (column < 0)
             continue;
@@ -317,6 +328,7 @@ void SiteWorkbook::writeGroup(int index)
     writeFormula(m_site, row, kBandwidthColumn, formula, bandwidth, kbpsFormat(bandwidth));
     fits(kBandwidthColumn, ReportTexts::kbps(bandwidth));
     writeGroupPlacement(row, group);
+    writeGroupRecording(row, group);
 }
 
 // Names as the site spells its switches and recorders: the network's sheet
@@ -330,6 +342,42 @@ void SiteWorkbook::writeGroupPlacement(int row, const StructDeviceItem& group)
     const std::optional<double> watts = cameraPoeWatts(group);
     if (m_networkColumns.cameraPoe >= 0 && watts)
         writeNumber(m_site, row, m_networkColumns.cameraPoe, *watts, m_formats.watts);
+}
+
+// A group's storage: channels x bit rate x recorded streams x the share of the
+// time stored, for the site's hours a day and the group's days; the days of a
+// group that keeps the site's retention follow the site's cell.
+void SiteWorkbook::writeGroupRecording(int row, const StructDeviceItem& group)
+{
+    if (!m_recordingColumns.shown())
+        return;
+    const StorageSettings& storage = m_report.site.storage;
+    const QString siteDays = cellName(kRetentionRow, totalsValueColumn());
+    writeNumber(m_site, row, m_recordingColumns.streams, group.recording.recordedStreams, m_formats.whole);
+    writeNumber(m_site, row, m_recordingColumns.share, group.recording.storedShare(), m_formats.share);
+    if (group.recording.retentionDays)
+        writeNumber(m_site, row, m_recordingColumns.days, *group.recording.retentionDays, m_formats.whole);
+    else
+        writeFormula(m_site, row, m_recordingColumns.days, QLatin1Char('=') + siteDays, storage.retentionDays,
+                     m_formats.whole);
+    const QString formula = QStringLiteral("=%1*%2*%3*%4*1000/8*3600*%5*%6/10^12")
+                                .arg(cellName(row, kChannelsColumn), cellName(row, kBitRateColumn),
+                                     cellName(row, m_recordingColumns.streams), cellName(row, m_recordingColumns.share),
+                                     cellName(kHoursRow, totalsValueColumn()), cellName(row, m_recordingColumns.days));
+    const double terabytes = groupStorageBytes(group, storage) / kBytesPerTerabyte;
+    writeFormula(m_site, row, m_recordingColumns.storage, formula, terabytes, m_formats.terabytes);
+    fits(m_recordingColumns.storage, QString::number(terabytes, 'f', 2));
+}
+
+// The site's storage: the sum of the groups' own where they record their own
+// way, else the channels' bit rates for the site's hours and days.
+QString SiteWorkbook::storageFormula() const
+{
+    if (m_recordingColumns.shown())
+        return QStringLiteral("=SUM(%1)").arg(groupRange(columnLetter(m_recordingColumns.storage)));
+    return QStringLiteral("=SUMPRODUCT(%1,%2)*1000/8*3600*%3*%4/10^12")
+        .arg(groupRange(columnLetter(kChannelsColumn)), groupRange(columnLetter(kBitRateColumn)),
+             cellName(kHoursRow, totalsValueColumn()), cellName(kRetentionRow, totalsValueColumn()));
 }
 
 int SiteWorkbook::totalsLabelColumn() const
@@ -373,9 +421,7 @@ void SiteWorkbook::writeTotals()
          kbpsFormat(totals.groupsKbps)},
         {kRequiredRow, tr("%1 (kbps)").arg(ReportTexts::requiredBandwidth()),
          QStringLiteral("=ROUNDUP(%1*10/%2,0)").arg(valueCell(kGroupsKbpsRow)).arg(LinkRules::kUsableTenths), totals.requiredKbps, m_formats.kbps},
-        {kStorageRow, tr("%1 (TB)").arg(ReportTexts::storageNeeded()),
-         QStringLiteral("=SUMPRODUCT(%1,%2)*1000/8*3600*%3*%4/10^12")
-             .arg(channels, groupRange(columnLetter(kBitRateColumn)), valueCell(kHoursRow), valueCell(kRetentionRow)),
+        {kStorageRow, tr("%1 (TB)").arg(ReportTexts::storageNeeded()), storageFormula(),
          m_report.storage.bytes / kBytesPerTerabyte, m_formats.terabytes},
     };
     int labelWidth = 0;
@@ -392,7 +438,8 @@ void SiteWorkbook::writeTotals()
         labelWidth = std::max(labelWidth, displayWidth(label));
     }
     writeText(m_site, kLoadNoteRow, totalsLabelColumn(), ReportTexts::loadExplanation(), m_formats.note);
-    writeText(m_site, kStorageNoteRow, totalsLabelColumn(), ReportTexts::storageExplanation(), m_formats.note);
+    writeText(m_site, kStorageNoteRow, totalsLabelColumn(), ReportTexts::storageExplanation(m_recordingColumns.shown()),
+              m_formats.note);
     worksheet_set_column(m_site, totalsLabelColumn(), totalsLabelColumn(), std::min(kWidestColumn, labelWidth + 2.0), nullptr);
     worksheet_set_column(m_site, totalsValueColumn(), totalsValueColumn(), 16.0, nullptr);
 }
@@ -603,8 +650,9 @@ int SiteWorkbook::writeSwitches(int row, const NetworkFigures& figures)
     return row + 1 + switches.size();
 }
 
-// A recorder takes in one stream a channel of its groups, and stores it for
-// the hours a day and the days of the groups' sheet.
+// A recorder takes in the recorded streams of its groups and stores them for
+// the hours a day and the days of the groups' sheet: the site's, or, where
+// groups record their own way, each group's storage of the groups' sheet.
 int SiteWorkbook::writeRecorders(int row, const NetworkFigures& figures)
 {
     writeNetworkHead(row, {ReportTexts::recorder(), ReportTexts::inMbps(ReportTexts::incomingLimit()),
@@ -616,6 +664,9 @@ int SiteWorkbook::writeRecorders(int row, const NetworkFigures& figures)
     const QString rates = siteReference(groupRange(columnLetter(kBitRateColumn)));
     const QString hours = siteReference(cellName(kHoursRow, totalsValueColumn()));
     const QString days = siteReference(cellName(kRetentionRow, totalsValueColumn()));
+    const QString recordedStreams = siteReference(groupRange(columnLetter(m_recordingColumns.streams)));
+    const QString groupStorage = siteReference(groupRange(columnLetter(m_recordingColumns.storage)));
+    const QString groupDays = siteReference(groupRange(columnLetter(m_recordingColumns.days)));
     const QVector<Recorder>& recorders = m_report.site.recorders;
     for (int index = 0; index < recorders.size(); ++index) {
         const int at = row + 1 + index;
@@ -629,17 +680,24 @@ int SiteWorkbook::writeRecorders(int row, const NetworkFigures& figures)
         writeFormula(m_network, at, kLimitKbpsColumn,
                      QStringLiteral("=%1*%2").arg(cell(kLimitMbpsColumn)).arg(NetworkRules::kKbpsPerMbps),
                      recorder.limitKbps, m_formats.kbps);
-        writeFormula(m_network, at, kIncomingColumn, QStringLiteral("=SUMPRODUCT(%1,%2,%3)").arg(onRecorder, channels, rates),
-                     recorder.incomingKbps, kbpsFormat(recorder.incomingKbps));
+        const QString incoming = m_recordingColumns.shown()
+            ? QStringLiteral("=SUMPRODUCT(%1,%2,%3,%4)").arg(onRecorder, channels, rates, recordedStreams)
+            : QStringLiteral("=SUMPRODUCT(%1,%2,%3)").arg(onRecorder, channels, rates);
+        writeFormula(m_network, at, kIncomingColumn, incoming, recorder.incomingKbps, kbpsFormat(recorder.incomingKbps));
         writeFormula(m_network, at, kIncomingShareColumn,
                      QStringLiteral("=%1/%2").arg(cell(kIncomingColumn), cell(kLimitKbpsColumn)), recorder.loadShare(),
                      m_formats.share);
         writeNumber(m_network, at, kUsableColumn, recorder.usableBytes / kBytesPerTerabyte, m_formats.terabytes);
-        writeFormula(m_network, at, kNeededColumn,
-                     QStringLiteral("=SUMPRODUCT(%1,%2,%3)*1000/8*3600*%4*%5/10^12").arg(onRecorder, channels, rates, hours, days),
-                     recorder.storageBytes / kBytesPerTerabyte, m_formats.terabytes);
-        const QString daysThatFit = QStringLiteral("=IF(%1>0,ROUNDDOWN(%2*%3/%1,1),%4)")
-                                        .arg(cell(kNeededColumn), cell(kUsableColumn), days, formulaText(QString(kNothing)));
+        const QString needed = m_recordingColumns.shown()
+            ? QStringLiteral("=SUMPRODUCT(%1,%2)").arg(onRecorder, groupStorage)
+            : QStringLiteral("=SUMPRODUCT(%1,%2,%3)*1000/8*3600*%4*%5/10^12").arg(onRecorder, channels, rates, hours, days);
+        writeFormula(m_network, at, kNeededColumn, needed, recorder.storageBytes / kBytesPerTerabyte, m_formats.terabytes);
+        // Usable over a day of the recorder's groups.
+        const QString daily = m_recordingColumns.shown()
+            ? QStringLiteral("SUMPRODUCT(%1,%2/%3)").arg(onRecorder, groupStorage, groupDays)
+            : QStringLiteral("%1/%2").arg(cell(kNeededColumn), days);
+        const QString daysThatFit = QStringLiteral("=IF(%1>0,ROUNDDOWN(%2/(%3),1),%4)")
+                                        .arg(cell(kNeededColumn), cell(kUsableColumn), daily, formulaText(QString(kNothing)));
         if (std::isinf(recorder.daysThatFit))
             writeFormula(m_network, at, kDaysColumn, daysThatFit, QString(kNothing), m_formats.days);
         else

@@ -61,10 +61,24 @@ private:
         int cameraPoe = -1;
     };
 
+    // The columns of how each group records, present while some group records
+    // otherwise than one stream all day for the site's retention (-1 while not).
+    struct RecordingColumns
+    {
+        int streams = -1;
+        int share = -1;
+        int days = -1;
+        int storage = -1;
+
+        bool shown() const { return storage >= 0; }
+    };
+
     void addFormats();
     void writeGroupHead();
     void writeGroup(int index);
     void writeGroupPlacement(int row, const StructDeviceItem& group);
+    void writeGroupRecording(int row, const StructDeviceItem& group);
+    QString storageFormula() const;
     void writeTotals();
     void writeDetails();
     int writeDetailsFacts(int row);
@@ -103,6 +117,7 @@ private:
     lxw_worksheet* m_network = nullptr;
     Formats m_formats;
     NetworkColumns m_networkColumns;
+    RecordingColumns m_recordingColumns;
     QVector<int> m_networkWidths;
     int m_groupColumnCount = kGroupColumnCount;
     QVector<int> m_columnWidths;
