@@ -2,6 +2,7 @@
 
 #include "Pantile/core/TargetPath.h"
 #include "site/SiteDocument.h"
+#include "site/SiteHistory.h"
 #include "site/SiteSession.h"
 #include "support/ModalAnswer.h"
 #include "ui/DeviceEditor/DeviceEditor.h"
@@ -11,6 +12,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QtTest>
 
 // The network section in the real window: it takes the whole central area,
@@ -31,6 +33,8 @@ private slots:
     void tabReachesTheSection();
     void cardNamesItsSwitchAndRecorder();
     void cardMenuSplitsTheGroup();
+    void editorAddsAGroupRecordingItsOwnWay();
+    void networkSectionSetsTheRecordingOfSeveralGroups();
 
 private:
     void open(const QString& path);
@@ -164,7 +168,9 @@ void TestEndToEndNetwork::cardNamesItsSwitchAndRecorder()
     QWidget* card = list->cellAt(0);
     QVERIFY(card);
     QCOMPARE(card->findChild<QLabel*>(QStringLiteral("m_labelChannelGroupName"))->toolTip(),
-             QStringLiteral("Gate(1)\nSwitch: Gate switch\nRecorder: NVR 1"));
+             QStringLiteral("Gate(1)\nSwitch: Gate switch\nRecorder: NVR 1\n"
+                            "Recording: Continuous, 1 recorded stream(s), kept for the site's retention"));
+    QVERIFY(!card->findChild<QLabel*>(QStringLiteral("deviceCountLabel"))->isVisible());
 }
 
 // The card's menu, opened as the menu key opens it on the current card.
@@ -200,6 +206,77 @@ void TestEndToEndNetwork::cardMenuSplitsTheGroup()
     QCOMPARE(site.group(3).channelCount, 4);
     QCOMPARE(site.group(3).channelName, QStringLiteral("Yard(4)"));
     QCOMPARE(site.group(3).placement, site.group(2).placement);
+}
+
+namespace {
+
+// Sets the recording dialog as a user would and presses OK.
+void answerRecording(int modeIndex, int eventShare, int retentionDays)
+{
+    answerNextModal([=](QDialog* dialog) {
+        dialog->findChild<QComboBox*>(QStringLiteral("m_comboBoxRecordingMode"))->setCurrentIndex(modeIndex);
+        dialog->findChild<QSpinBox*>(QStringLiteral("m_spinBoxEventShare"))->setValue(eventShare);
+        dialog->findChild<QSpinBox*>(QStringLiteral("m_spinBoxRetention"))->setValue(retentionDays);
+        dialog->done(QDialog::Accepted);
+    });
+}
+
+QString storageNote(const MainWindowUser& user)
+{
+    QTextDocument shown;
+    shown.setHtml(user.find<QLabel>(QStringLiteral("storageLabel"))->text());
+    return shown.toPlainText();
+}
+
+} // namespace
+
+// The editor's Recording button sets how the next group records; its card
+// says so, and the storage note tells that groups record their own way until
+// the add is undone.
+void TestEndToEndNetwork::editorAddsAGroupRecordingItsOwnWay()
+{
+    open(kExample);
+    QVERIFY2(storageNote(*m_user).contains(QStringLiteral("one recorded stream per channel")), qPrintable(storageNote(*m_user)));
+    answerRecording(1, 30, 7);
+    m_user->click(QStringLiteral("m_btnRecording"));
+    QCOMPARE(m_user->find<QPushButton>(QStringLiteral("m_btnRecording"))->text(),
+             QStringLiteral("Events 30 % \u00b7 7 day(s)"));
+    m_user->click(QStringLiteral("m_btnAddDevice"));
+
+    const SiteModel& site = m_window->siteSession().site();
+    QCOMPARE(site.groupCount(), 4);
+    QCOMPARE(site.group(3).recording, (GroupRecording {RecordingMode::Events, 30, 1, 7}));
+    auto* list = m_user->find<DeviceListWidget>(QStringLiteral("deviceListWidget"));
+    auto* label = list->cellAt(3)->findChild<QLabel*>(QStringLiteral("deviceCountLabel"));
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), QStringLiteral("Events 30 % \u00b7 7 day(s)"));
+    QVERIFY2(storageNote(*m_user).contains(QStringLiteral("as each group records")), qPrintable(storageNote(*m_user)));
+
+    m_window->siteSession().history().undoStack()->undo();
+    MainWindowUser::settle();
+    QCOMPARE(site.groupCount(), 3);
+    QVERIFY2(storageNote(*m_user).contains(QStringLiteral("one recorded stream per channel")), qPrintable(storageNote(*m_user)));
+}
+
+// Chosen together in the group table, the groups take one recording in one
+// step; the table and the cards show it.
+void TestEndToEndNetwork::networkSectionSetsTheRecordingOfSeveralGroups()
+{
+    open(kExample);
+    m_user->click(QStringLiteral("networkPlanBtn"));
+    auto* table = m_user->find<QTableWidget>(QStringLiteral("groupTable"));
+    table->selectionModel()->select(table->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table->selectionModel()->select(table->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    answerRecording(0, 20, 90);
+    m_user->click(QStringLiteral("m_btnGroupRecording"));
+
+    const int recordingColumn = table->columnCount() - 1;
+    QCOMPARE(table->horizontalHeaderItem(recordingColumn)->text(), QStringLiteral("Recording"));
+    QCOMPARE(table->item(0, recordingColumn)->text(), QStringLiteral("90 day(s)"));
+    QCOMPARE(table->item(1, recordingColumn)->text(), QStringLiteral("Continuous"));
+    QCOMPARE(table->item(2, recordingColumn)->text(), QStringLiteral("90 day(s)"));
+    QCOMPARE(m_window->siteSession().history().undoStack()->undoText(), QStringLiteral("change the recording"));
+    QVERIFY(m_window->siteSession().site().isModified());
 }
 
 QTEST_MAIN(TestEndToEndNetwork)
