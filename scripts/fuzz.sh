@@ -26,6 +26,7 @@ for target in "$@"; do
     config_xml) starts="$data/*.xml"; dict=xml.dict ;;
     setup_xml) starts="$source/resources/setup/*.xml"; dict=xml.dict ;;
     site_file) starts="$source/docs/examples/*.kbsite"; dict=json.dict ;;
+    camera_schedule) starts="$source/docs/examples/*.csv"; dict=csv.dict ;;
     *) echo "unknown fuzz target $target" >&2; exit 2 ;;
     esac
     for start in $starts; do

@@ -2,6 +2,7 @@
 
 #include "data/CameraSchedule.h"
 #include "data/DeviceConfigTables.h"
+#include "data/SiteFile.h"
 #include "data/SiteModel.h"
 
 #include <QElapsedTimer>
@@ -193,6 +194,7 @@ private slots:
     void roundTrip();
     void savedFileReadsBack();
     void readFileRefusesWhatIsNoFile();
+    void exampleIsTheExampleSitesExport();
     void docsListEveryWord();
 };
 
@@ -978,6 +980,30 @@ void TestCameraSchedule::readFileRefusesWhatIsNoFile()
     QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(CsvText::kLargestBytes + 1));
     large.close();
     QCOMPARE(CameraSchedule::readFile(large.fileName()).error, QStringLiteral("The schedule is larger than 16 MiB."));
+}
+
+// The example beside the site files is their network example exported, and it
+// imports into that site's network as the same groups.
+void TestCameraSchedule::exampleIsTheExampleSitesExport()
+{
+    const QString examples = QStringLiteral(BWC_SOURCE_DIR "/docs/examples/");
+    QFile siteFile(examples + QStringLiteral("Harbour depot network.kbsite"));
+    QVERIFY(siteFile.open(QIODevice::ReadOnly));
+    const SiteFile::Reading reading = SiteFile::read(siteFile.readAll(), EncodingSettings());
+    QVERIFY2(reading.isRead(), qPrintable(reading.error));
+    const Site& site = *reading.site;
+    QFile schedule(examples + QStringLiteral("Harbour depot network.csv"));
+    QVERIFY(schedule.open(QIODevice::ReadOnly));
+    const QByteArray bytes = schedule.readAll();
+    QCOMPARE(bytes, CameraSchedule::write(site.groups, ScheduleLanguage::English));
+
+    ScheduleTarget target;
+    target.defaults = editorDefaults();
+    target.switches = site.switches;
+    target.recorders = site.recorders;
+    const ScheduleConversion conversion = convertedText(bytes, target);
+    QVERIFY2(conversion.refusals.isEmpty(), qPrintable(refusalMessages(conversion).join('\n')));
+    QCOMPARE(CameraSchedule::numbered({}, conversion.groups), site.groups);
 }
 
 // The format's page lists, in its tables, every header and word a reader
