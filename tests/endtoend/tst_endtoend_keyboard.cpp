@@ -47,7 +47,7 @@ QStringList bandwidthTabStops()
 {
     return {"m_lineEditChannelName", "channelCountsEdit", "m_comboBoxDeviceType", "streamCountsEdit",
             "rate mode", "m_comboBoxResolution", "m_comboxFrameRate", "m_comboxEncodingType",
-            "m_lineEditScenceRecommandRate", "m_btnAddDevice", "m_checkBoxSpread", "m_btnClear",
+            "m_lineEditScenceRecommandRate", "m_btnRecording", "m_btnAddDevice", "m_checkBoxSpread", "m_btnClear",
             "deviceListWidget", "retentionDaysEdit", "recordingHoursEdit", "m_btnSiteMenu", "m_btnUndo",
             "m_btnAbout", "m_btnMin", "m_btnMax", "m_btnClose", "bandwidthBtn", "encodingBtn", "networkPlanBtn", "btnExport",
             "PalNtscSwitch"};

@@ -12,6 +12,8 @@
 
 using PagesTestSupport::fixedRateGroup;
 
+Q_DECLARE_METATYPE(GroupRecording)
+
 namespace {
 
 // The detail labels in reading order of the one-row layout.
@@ -52,6 +54,8 @@ private slots:
     void newFrameRateShowsTheRateItHolds();
     void showsTextsAsTyped_data();
     void showsTextsAsTyped();
+    void recordingOfItsOwnIsTold_data();
+    void recordingOfItsOwnIsTold();
 };
 
 void TestDeviceItemWidget::showsTheGroup_data()
@@ -300,8 +304,38 @@ void TestDeviceItemWidget::showsTextsAsTyped()
         const QLabel* shown = label(card, name);
         QCOMPARE(shownText(shown), shown->text());
         if (!shown->toolTip().isEmpty() && name != QLatin1String("streamCountsLabel"))
-            QCOMPARE(shownToolTip(shown->toolTip()), shown->text());
+            QCOMPARE(shownToolTip(shown->toolTip()).section(QLatin1Char('\n'), 0, 0), shown->text());
     }
+}
+
+void TestDeviceItemWidget::recordingOfItsOwnIsTold_data()
+{
+    QTest::addColumn<GroupRecording>("recording");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("continuous, one stream, the site's days: nothing") << GroupRecording() << QString();
+    QTest::newRow("an event share kept for later is no recording of its own")
+        << GroupRecording {RecordingMode::Continuous, 45, 1, std::nullopt} << QString();
+    QTest::newRow("on events") << GroupRecording {RecordingMode::Events, 20, 1, std::nullopt} << "Events 20 %";
+    QTest::newRow("all three") << GroupRecording {RecordingMode::Events, 5, 2, 7}
+                               << "Events 5 % \u00b7 2 stream(s) \u00b7 7 day(s)";
+}
+
+void TestDeviceItemWidget::recordingOfItsOwnIsTold()
+{
+    QFETCH(GroupRecording, recording);
+    QFETCH(QString, told);
+    StructDeviceItem item = fixedRateGroup(QStringLiteral("IPC"), 4, 2, 2048);
+    item.recording = recording;
+
+    DeviceItemWidget card(nullptr, item);
+    card.show();
+
+    const QLabel* shown = label(card, QStringLiteral("deviceCountLabel"));
+    QCOMPARE(shown->isVisible(), !told.isEmpty());
+    QCOMPARE(shown->text(), told);
+    const QString tip = shownToolTip(label(card, QStringLiteral("m_labelChannelGroupName"))->toolTip());
+    QVERIFY2(tip.endsWith(QStringLiteral("Recording: ") + RecordingTexts::description(recording)), qPrintable(tip));
 }
 
 QTEST_MAIN(TestDeviceItemWidget)

@@ -39,6 +39,8 @@ constexpr int kLongestRateText = 32;
 const QSize kSwitchSize(84, 24);
 // The title shares its row with the video standard switch.
 constexpr int kWidestTitle = 170;
+// What a push button takes for its frame and margins around the text.
+constexpr int kButtonPadding = 12;
 constexpr int kFrameRateAfterRefill = 1;
 // Where the collapse toggle sits, as a share of the editor's height.
 constexpr double kSpreadToggleHeightShare = 0.256;
@@ -100,6 +102,8 @@ DeviceEditor::DeviceEditor(std::shared_ptr<const DeviceConfigTables> tables, Sit
     if (session)
         followSession(*session);
     nameControlsForScreenReaders();
+    setTabOrder(ui->m_lineEditScenceRecommandRate, ui->m_btnRecording);
+    setTabOrder(ui->m_btnRecording, ui->m_btnAddDevice);
     showRecording(GroupRecording());
     ui->m_btnCancelEdit->setToolTip(ShareTools::withShortcut(tr("Stop changing the group"), QKeySequence(Qt::Key_Escape)));
 }
@@ -651,11 +655,12 @@ void DeviceEditor::showRecording(const GroupRecording& recording)
 {
     m_recording = recording;
     const QString shown = RecordingTexts::shortText(recording);
-    ui->m_btnRecording->setText(shown);
-    ui->m_btnRecording->setAccessibleName(tr("Recording: %1").arg(shown));
+    QPushButton* button = ui->m_btnRecording;
+    button->setText(button->fontMetrics().elidedText(shown, Qt::ElideRight, button->maximumWidth() - kButtonPadding));
+    button->setAccessibleName(tr("Recording: %1").arg(shown));
     const QString description = RecordingTexts::description(recording);
-    ui->m_btnRecording->setToolTip(description);
-    ui->m_btnRecording->setAccessibleDescription(description);
+    button->setToolTip(description);
+    button->setAccessibleDescription(description);
 }
 
 // In the user's locale, group separators included, or with a decimal point
