@@ -1,18 +1,6 @@
 #include "data/GroupRecording.h"
 
-#include <QCoreApplication>
 #include <QStringList>
-
-namespace {
-
-const char* const kContext = "GroupRecording";
-
-QString translated(const char* text, int count = -1)
-{
-    return QCoreApplication::translate(kContext, text, nullptr, count);
-}
-
-} // namespace
 
 QString recordingModeWord(RecordingMode mode)
 {
@@ -52,39 +40,35 @@ bool operator!=(const GroupRecording& left, const GroupRecording& right)
     return !(left == right);
 }
 
-namespace RecordingTexts {
-
-QString differences(const GroupRecording& recording)
+QString RecordingTexts::differences(const GroupRecording& recording)
 {
     QStringList parts;
     if (recording.mode == RecordingMode::Events)
-        parts << translated("Events %1 %").arg(recording.eventSharePercent);
+        parts << tr("Events %1 %").arg(recording.eventSharePercent);
     if (recording.recordedStreams != 1)
-        parts << translated("%n stream(s)", recording.recordedStreams);
+        parts << tr("%n stream(s)", nullptr, recording.recordedStreams);
     if (recording.retentionDays)
-        parts << translated("%n day(s)", *recording.retentionDays);
+        parts << tr("%n day(s)", nullptr, *recording.retentionDays);
     return parts.join(QStringLiteral(" \u00b7 "));
 }
 
-QString modeText(const GroupRecording& recording)
+QString RecordingTexts::modeText(const GroupRecording& recording)
 {
     if (recording.mode == RecordingMode::Events)
-        return translated("On events %1 %").arg(recording.eventSharePercent);
-    return translated("Continuous");
+        return tr("On events %1 %").arg(recording.eventSharePercent);
+    return tr("Continuous");
 }
 
-QString shortText(const GroupRecording& recording)
+QString RecordingTexts::shortText(const GroupRecording& recording)
 {
     const QString changed = differences(recording);
     return changed.isEmpty() ? modeText(recording) : changed;
 }
 
-QString description(const GroupRecording& recording)
+QString RecordingTexts::description(const GroupRecording& recording)
 {
-    const QString streams = translated("%n recorded stream(s)", recording.recordedStreams);
-    const QString retention = recording.retentionDays ? translated("kept %n day(s)", *recording.retentionDays)
-                                                      : translated("kept for the site's retention");
-    return translated("%1, %2, %3").arg(modeText(recording), streams, retention);
+    const QString streams = tr("%n recorded stream(s)", nullptr, recording.recordedStreams);
+    const QString retention = recording.retentionDays ? tr("kept %n day(s)", nullptr, *recording.retentionDays)
+                                                      : tr("kept for the site's retention");
+    return tr("%1, %2, %3").arg(modeText(recording), streams, retention);
 }
-
-} // namespace RecordingTexts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -48,18 +49,21 @@ struct GroupRecording
 bool operator==(const GroupRecording& left, const GroupRecording& right);
 bool operator!=(const GroupRecording& left, const GroupRecording& right);
 
-namespace RecordingTexts {
+// The recording in words, translated in the context "GroupRecording".
+class RecordingTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(GroupRecording)
 
-// What differs from the defaults, joined by " · " ("Events 20 % · 2 streams ·
-// 7 days"); empty for the defaults.
-QString differences(const GroupRecording& recording);
-// The whole setting in words, for tool tips and reports ("Continuous, 1
-// recorded stream, the site's retention").
-QString description(const GroupRecording& recording);
-// "Continuous" or "On events 20 %".
-QString modeText(const GroupRecording& recording);
-// What differs from the defaults, or "Continuous" for the defaults: where a
-// control or a table cell always shows something.
-QString shortText(const GroupRecording& recording);
-
-} // namespace RecordingTexts
+public:
+    // What differs from the defaults, joined by " · " ("Events 20 % · 2
+    // streams · 7 days"); empty for the defaults.
+    static QString differences(const GroupRecording& recording);
+    // The whole setting in words, for tool tips and reports ("Continuous, 1
+    // recorded stream, kept for the site's retention").
+    static QString description(const GroupRecording& recording);
+    // "Continuous" or "On events 20 %".
+    static QString modeText(const GroupRecording& recording);
+    // What differs from the defaults, or "Continuous" for the defaults: where
+    // a control or a table cell always shows something.
+    static QString shortText(const GroupRecording& recording);
+};

@@ -97,7 +97,12 @@
         <translation>Total bandwidth (%1)</translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="98"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="99"/>
+        <source>as each group records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="100"/>
         <source>Recording storage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -107,12 +112,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="114"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="115"/>
         <source>The site needs %1 Gbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="119"/>
+        <location filename="../ui/BandWidthPage/BandWidthPage.cpp" line="120"/>
         <source>%n link(s) or recorder(s) over their limit</source>
         <translation>
             <numerusform>%n link or recorder over its limit</numerusform>
@@ -139,245 +144,479 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="55"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="54"/>
         <source>Site files (*.%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="95"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="243"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="94"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="242"/>
         <location filename="../report/SiteReport.cpp" line="17"/>
         <source>Bandwidth Calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="200"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="199"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="201"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="200"/>
         <source>Open...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="202"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="201"/>
         <source>Open Recent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="204"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="406"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="203"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="205"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="362"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="204"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
         <source>Save As...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="207"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="206"/>
         <source>Site Details...</source>
         <translation>Site details...</translation>
     </message>
     <message>
         <location filename="../main.cpp" line="88"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="285"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="288"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="294"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="325"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="337"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="284"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="287"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="293"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="307"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="314"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="324"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="336"/>
         <source>Open Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="276"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="275"/>
         <source>New Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="294"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="308"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="293"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="307"/>
         <source>%1 could not be opened.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="360"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="376"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="390"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="359"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="375"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="389"/>
         <source>Save Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="383"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="382"/>
         <source>Save Site As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="402"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="401"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="406"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
         <source>Don&apos;t Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="362"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="406"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="519"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
         <source>Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
         <source>Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="72"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="72"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
         <source>Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="326"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="325"/>
         <source>Open %1? The site &quot;%2&quot; will be closed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="327"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="326"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="327"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="326"/>
         <source>Skip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="342"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="341"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="360"/>
         <source>%1 was changed by another program since it was opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="362"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="403"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="402"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="483"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="467"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="482"/>
         <source>Unsaved Work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="462"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
         <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="469"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="473"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="472"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="473"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="472"/>
         <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="511"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="510"/>
         <source>Save Screenshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="511"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="510"/>
         <source>PNG pictures (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="511"/>
         <source>Save PDF Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="511"/>
         <source>PDF documents (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="513"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
         <source>Save Excel Workbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="513"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="520"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="519"/>
         <source>Writing %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="564"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="563"/>
         <source>%1 already exists. Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="533"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="532"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="533"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="532"/>
         <source>Saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="674"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="677"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="673"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="676"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="677"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="676"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>Exit the Bandwidth Calculator?</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSchedule</name>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="33"/>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="34"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="35"/>
+        <source>Device type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="36"/>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="37"/>
+        <source>Streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="38"/>
+        <source>Rate mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="39"/>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="40"/>
+        <source>Frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="41"/>
+        <source>Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="42"/>
+        <source>Bit rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="44"/>
+        <source>Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="45"/>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="46"/>
+        <source>Recorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="47"/>
+        <source>PoE class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="48"/>
+        <source>Recording mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="50"/>
+        <source>Event share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="52"/>
+        <source>Recorded streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="54"/>
+        <source>Retention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="206"/>
+        <source>Row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="207"/>
+        <source>Row %1, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="214"/>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="224"/>
+        <source>&quot;%1&quot; is not a whole number of 1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="234"/>
+        <source>&quot;%1&quot; is longer than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="238"/>
+        <source>the name holds control characters such as line breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="249"/>
+        <source>&quot;%1&quot; is not IPC or DVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="263"/>
+        <source>%1 is not between 1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="277"/>
+        <location filename="../data/CameraSchedule.cpp" line="396"/>
+        <source>&quot;%1&quot; is not %2 or %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="286"/>
+        <source>the text is longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="288"/>
+        <source>the text holds control characters such as line breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="305"/>
+        <source>a scene-rated group must name its scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="318"/>
+        <source>&quot;%1&quot; is not a number of kbps from 0 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="329"/>
+        <source>the bit-rate tables give no rate for this device type, resolution, encoding and frame rate; give a bit rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="331"/>
+        <source>the scene table recommends no rate for this scene, encoding and resolution; give a bit rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="367"/>
+        <source>&quot;%1&quot; is not a whole number from 0 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="371"/>
+        <source>only a group of IP cameras has a PoE class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="379"/>
+        <source>the site has no switch &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="381"/>
+        <source>the site has no recorder &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="413"/>
+        <source>%1 is not between %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="434"/>
+        <source>%1 is not between 1 and the group&apos;s %2 streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="452"/>
+        <source>&quot;%1&quot; is not %2 or a whole number of days from %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="529"/>
+        <source>(not read)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="593"/>
+        <source>The schedule cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="622"/>
+        <source>Columns %1 and %2 are both read as %3; read one of them as another column or not at all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="630"/>
+        <source>No column is read as %1: every group needs its number of channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="684"/>
+        <source>The site holds %1 groups and the schedule adds %2; a site holds at most %3 groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="706"/>
+        <source>The camera schedule could not be saved to %1: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -389,7 +628,7 @@
     </message>
     <message>
         <location filename="../ui/CapacityCalculation/CapacityCalculation.ui" line="56"/>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="125"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="139"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
@@ -409,9 +648,58 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="125"/>
+        <location filename="../ui/CapacityCalculation/CapacityCalculation.cpp" line="139"/>
         <source>Clear all the channels?</source>
         <translation>Clear all device groups?</translation>
+    </message>
+</context>
+<context>
+    <name>CsvText</name>
+    <message>
+        <location filename="../data/CameraSchedule.cpp" line="592"/>
+        <location filename="../data/CsvText.cpp" line="208"/>
+        <source>The schedule is larger than %1 MiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CsvText.cpp" line="116"/>
+        <source>Row %1 has more than %2 columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CsvText.cpp" line="122"/>
+        <source>Row %1 has a field longer than %2 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CsvText.cpp" line="149"/>
+        <source>The schedule has more than %1 rows of groups; a site holds at most %1 groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CsvText.cpp" line="166"/>
+        <source>There is not enough memory to read the schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CsvText.cpp" line="178"/>
+        <source>Row %1 has a quote inside a field that does not begin with one, or text after the closing quote of a field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CsvText.cpp" line="185"/>
+        <source>Row %1 opens a quote that is not closed before the end of the schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CsvText.cpp" line="198"/>
+        <source>The schedule is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/CsvText.cpp" line="213"/>
+        <source>The schedule is not text: it holds NUL characters.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -466,7 +754,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="89"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="251"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="260"/>
         <source>Add Device</source>
         <translation>Add device</translation>
     </message>
@@ -482,7 +770,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="195"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="532"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="559"/>
         <source>Device Type :</source>
         <translation>Device type:</translation>
     </message>
@@ -518,173 +806,183 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="357"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="652"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="679"/>
         <source>Encoding Type :</source>
         <translation>Encoding type:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="391"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="467"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="399"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="476"/>
         <source>Recommend Rate :</source>
         <translation>Recommended rate (kbps):</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="442"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="252"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="416"/>
+        <source>Recording:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="469"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="261"/>
         <source>+ Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="455"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="482"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="505"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="532"/>
         <source>Setting Parameters :</source>
         <translation>Link settings:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="556"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="583"/>
         <source>Custom BandWidth (Mbps) :</source>
         <translation>Custom bandwidth (Mbps):</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="580"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="607"/>
         <source>Net Link :</source>
         <translation>Network link:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="604"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="631"/>
         <source>Select BandWidth :</source>
         <translation>Bandwidth:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="628"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="655"/>
         <source>Video Standard :</source>
         <translation>Video standard:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="676"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="703"/>
         <source>Stream Type :</source>
         <translation>Stream type:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="700"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="727"/>
         <source>Stream Count :</source>
         <translation>Stream count:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="296"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="305"/>
         <source>Channel Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="302"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="337"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="311"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="346"/>
         <source>PAL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="303"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="337"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="312"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="346"/>
         <source>NTSC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="326"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="313"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="335"/>
         <source>IPC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="304"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="326"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="313"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="335"/>
         <source>DVR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="342"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="351"/>
         <source>Main stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="343"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="352"/>
         <source>Sub stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="583"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="592"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="252"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="261"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="101"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="108"/>
         <source>Stop changing the group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="130"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="138"/>
         <source>Custom bandwidth in Mbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="131"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="139"/>
         <source>Video standard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="132"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="140"/>
         <source>On for PAL, off for NTSC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="133"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="141"/>
         <source>Editor panel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="134"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="142"/>
         <source>Hides or shows the editor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="251"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="260"/>
         <source>Change %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="583"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="592"/>
         <source>The site holds %1 groups, as many as a site can hold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="649"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="660"/>
+        <source>Recording: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="683"/>
         <source>%1 kbps is not a rate from 0 to 204800 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="651"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="685"/>
         <source>&quot;%1&quot; is not a number. Enter a rate from 0 to 204800 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="653"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="687"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="655"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="689"/>
         <source>The rate field is empty. Enter a rate in kbps before updating.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="656"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="690"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -723,61 +1021,66 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="82"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="85"/>
         <source>%1, being edited</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="90"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="94"/>
         <source>Switch: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="92"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="96"/>
         <source>Recorder: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="109"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="97"/>
+        <source>Recording: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="116"/>
         <source>Stream Counts : %1 x %2</source>
         <translation>Channels × streams: %2 × %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="110"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="117"/>
         <source>Stream Counts : %1</source>
         <translation>Streams: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="129"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="205"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="136"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="212"/>
         <source>Frame Rate : %1</source>
         <translation>Frame rate: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="130"/>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="204"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="137"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="211"/>
         <source>Fixted Rate : %1 kbps</source>
         <translation>Fixed rate: %1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="206"/>
         <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="213"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="220"/>
         <source>Resolution : %1</source>
         <translation>Resolution: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="207"/>
         <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="214"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="221"/>
         <source>Encode Type : %1</source>
         <translation>Encoding type: %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="212"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="219"/>
         <source>Variable Rate : %1 kbps</source>
         <translation>Variable rate: %1 kbps</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="215"/>
+        <location filename="../ui/DeviceItemWidget/DeviceItemWidget.cpp" line="222"/>
         <source>Scene Type : %1</source>
         <translation>Scene: %1</translation>
     </message>
@@ -855,6 +1158,66 @@
     </message>
 </context>
 <context>
+    <name>GroupRecording</name>
+    <message>
+        <location filename="../data/GroupRecording.cpp" line="47"/>
+        <source>Events %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../data/GroupRecording.cpp" line="49"/>
+        <source>%n stream(s)</source>
+        <translation>
+            <numerusform>%n stream</numerusform>
+            <numerusform>%n streams</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../data/GroupRecording.cpp" line="51"/>
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRecording.cpp" line="58"/>
+        <source>On events %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRecording.cpp" line="59"/>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../data/GroupRecording.cpp" line="70"/>
+        <source>%n recorded stream(s)</source>
+        <translation>
+            <numerusform>%n recorded stream</numerusform>
+            <numerusform>%n recorded streams</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../data/GroupRecording.cpp" line="71"/>
+        <source>kept %n day(s)</source>
+        <translation>
+            <numerusform>kept %n day</numerusform>
+            <numerusform>kept %n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRecording.cpp" line="72"/>
+        <source>kept for the site&apos;s retention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/GroupRecording.cpp" line="73"/>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GroupRules</name>
     <message>
         <location filename="../data/GroupRules.cpp" line="36"/>
@@ -900,22 +1263,22 @@
 <context>
     <name>NetworkCheck</name>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="35"/>
+        <location filename="../cli/NetworkCheck.cpp" line="15"/>
         <source>Switch %1: uplink %2 of %3 (%4), %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="40"/>
+        <location filename="../cli/NetworkCheck.cpp" line="20"/>
         <source>Switch %1: PoE %2 W of %3 W, %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="51"/>
+        <location filename="../cli/NetworkCheck.cpp" line="31"/>
         <source>Recorder %1: incoming %2 of %3 (%4), %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="56"/>
+        <location filename="../cli/NetworkCheck.cpp" line="36"/>
         <source>Recorder %1: storage %2 of %3 usable, %4 of %5 days fit, %6</source>
         <translation type="unfinished"></translation>
     </message>
@@ -934,7 +1297,7 @@
     </message>
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="119"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="135"/>
         <source>Switches</source>
         <translation type="unfinished"></translation>
     </message>
@@ -962,7 +1325,7 @@
     </message>
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="121"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="137"/>
         <source>Recorders</source>
         <translation type="unfinished"></translation>
     </message>
@@ -978,13 +1341,18 @@
     </message>
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="26"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="123"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="139"/>
         <source>Groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="26"/>
         <source>Split...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="26"/>
+        <source>Recording...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1008,187 +1376,202 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="26"/>
         <source>PoE class:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="33"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="26"/>
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="58"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="278"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="73"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="308"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="59"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="74"/>
         <source>Class %1 (%2 W)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="96"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="100"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
         <source>Switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="96"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
         <source>Uplink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="96"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
         <source>Load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="96"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
         <source>Use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="96"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
         <source>PoE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="96"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="113"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="100"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
         <source>Recorder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
         <source>Limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
         <source>Incoming</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="97"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
         <source>Usable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="113"/>
         <source>Needed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="98"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="113"/>
         <source>Days that fit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="100"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
         <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="100"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
         <source>Channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="100"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
         <source>Bandwidth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="100"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
         <source>PoE class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="120"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="116"/>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="136"/>
         <source>Enter changes the switch, Delete removes it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="122"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="138"/>
         <source>Enter changes the recorder, Delete removes it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="124"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="140"/>
         <source>Choose several groups to put them on a switch or a recorder at once</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="128"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="144"/>
         <source>Set the PoE class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="129"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="145"/>
         <source>Proposes the encoding that fits the switch&apos;s uplink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="130"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="146"/>
+        <source>How the chosen groups are recorded, and for how long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="147"/>
         <source>Puts every group without a recorder on a recorder with room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="215"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="239"/>
         <source>%1 of %2 W</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="216"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="240"/>
         <source>%1 W, not checked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="220"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="244"/>
         <source>The cameras draw more power than the PoE budget.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="221"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="245"/>
         <source>The uplink needs %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="242"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="267"/>
         <source>The recorder keeps %1 days.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="244"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="269"/>
         <source>The groups send more than the recorder takes in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="246"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="271"/>
+        <source>The disks do not hold what its groups keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="273"/>
         <source>The disks do not hold %1 days.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="321"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="351"/>
         <source>Load %1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="355"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="384"/>
         <source>Switch %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="432"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="461"/>
         <source>%n new recorder(s) opened.</source>
         <translation>
             <numerusform>%n new recorder opened.</numerusform>
@@ -1196,12 +1579,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="434"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="463"/>
         <source>Left without a recorder:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="435"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="464"/>
         <source>Place Groups</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1209,62 +1592,62 @@
 <context>
     <name>NetworkPlanner</name>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="169"/>
+        <location filename="../data/NetworkPlan.cpp" line="167"/>
         <source>fits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="171"/>
+        <location filename="../data/NetworkPlan.cpp" line="169"/>
         <source>busy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="173"/>
+        <location filename="../data/NetworkPlan.cpp" line="171"/>
         <source>over</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="206"/>
+        <location filename="../data/NetworkPlan.cpp" line="204"/>
         <source>RAID 1 takes exactly 2 bays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="208"/>
+        <location filename="../data/NetworkPlan.cpp" line="206"/>
         <source>RAID 5 takes at least 3 bays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="210"/>
+        <location filename="../data/NetworkPlan.cpp" line="208"/>
         <source>RAID 6 takes at least 4 bays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="214"/>
+        <location filename="../data/NetworkPlan.cpp" line="212"/>
         <source>RAID 10 takes an even number of at least 4 bays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="236"/>
+        <location filename="../data/NetworkPlan.cpp" line="247"/>
         <source>Recorder %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="300"/>
+        <location filename="../data/NetworkPlan.cpp" line="311"/>
         <source>%1 needs %2; a recorder takes %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="303"/>
+        <location filename="../data/NetworkPlan.cpp" line="314"/>
         <source>%1 needs %2 TB for the retention; a recorder holds %3 TB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="335"/>
+        <location filename="../data/NetworkPlan.cpp" line="346"/>
         <source>A name has 1 to 40 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="338"/>
+        <location filename="../data/NetworkPlan.cpp" line="349"/>
         <source>The name %1 is taken.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1397,6 +1780,72 @@
     <message>
         <location filename="../ui/RecorderDialog/RecorderDialog.cpp" line="95"/>
         <source>Usable: %1 TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordingDialog</name>
+    <message>
+        <location filename="../ui/RecordingDialog/RecordingDialog.ui" line="18"/>
+        <source>Records:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecordingDialog/RecordingDialog.ui" line="28"/>
+        <source>Events fill:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecordingDialog/RecordingDialog.ui" line="38"/>
+        <source>Recorded streams:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecordingDialog/RecordingDialog.ui" line="48"/>
+        <source>Kept for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="17"/>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="24"/>
+        <source>Continuously</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="24"/>
+        <source>On events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="26"/>
+        <source> % of the time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="28"/>
+        <source>How many streams of each channel the recorder stores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="30"/>
+        <source>The site&apos;s %n day(s)</source>
+        <translation>
+            <numerusform>The site&apos;s %n day</numerusform>
+            <numerusform>The site&apos;s %n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="31"/>
+        <source> days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="34"/>
+        <source>A recorder takes in the recorded streams all the time; on events it stores only the share events fill.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1560,7 +2009,7 @@
     </message>
     <message>
         <location filename="../data/SiteFile.cpp" line="155"/>
-        <location filename="../data/SiteFile.cpp" line="316"/>
+        <location filename="../data/SiteFile.cpp" line="363"/>
         <source>Group %1 (&quot;%2&quot;): %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1641,96 +2090,121 @@
     </message>
     <message>
         <location filename="../data/SiteFile.cpp" line="328"/>
+        <source>the recording is not a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="335"/>
+        <source>the recording mode must be &quot;continuous&quot; or &quot;events&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="340"/>
+        <source>the event share must be a whole percent from 1 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="342"/>
+        <source>the recorded streams must be a whole number from 1 to the group&apos;s %1 streams.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="347"/>
+        <source>the retention must be null or a whole number of days from 1 to 3650.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../data/SiteFile.cpp" line="375"/>
         <source>The site details are not a JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="338"/>
+        <location filename="../data/SiteFile.cpp" line="385"/>
         <source>The site detail &quot;%1&quot; must be a text of at most 2000 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="351"/>
+        <location filename="../data/SiteFile.cpp" line="398"/>
         <source>The retention must be a whole number of days from 1 to 3650.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="360"/>
+        <location filename="../data/SiteFile.cpp" line="407"/>
         <source>The recording time must be a whole number of hours from 1 to 24 a day.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="405"/>
+        <location filename="../data/SiteFile.cpp" line="452"/>
         <source>The file is not a site file of this program: its &quot;format&quot; is not &quot;kestrow-bandwidth-site&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="410"/>
+        <location filename="../data/SiteFile.cpp" line="457"/>
         <source>The file gives no valid site file version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="414"/>
+        <location filename="../data/SiteFile.cpp" line="461"/>
         <source>The file is a site file of version %1; this program reads versions 1 and 2 only. Open it with a newer version of the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="501"/>
+        <location filename="../data/SiteFile.cpp" line="561"/>
         <source>The file is empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="507"/>
+        <location filename="../data/SiteFile.cpp" line="567"/>
         <source>The file is not a site file: %1 at character %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="511"/>
+        <location filename="../data/SiteFile.cpp" line="571"/>
         <source>The file is not a site file: it holds no JSON object.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="521"/>
+        <location filename="../data/SiteFile.cpp" line="581"/>
         <source>The site name must be a text of at most 2000 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="527"/>
+        <location filename="../data/SiteFile.cpp" line="587"/>
         <source>The video standard must be PAL or NTSC.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="536"/>
+        <location filename="../data/SiteFile.cpp" line="596"/>
         <source>The switches are not a list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="537"/>
+        <location filename="../data/SiteFile.cpp" line="597"/>
         <source>Switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="539"/>
+        <location filename="../data/SiteFile.cpp" line="599"/>
         <source>The recorders are not a list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="540"/>
+        <location filename="../data/SiteFile.cpp" line="600"/>
         <source>Recorder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="555"/>
+        <location filename="../data/SiteFile.cpp" line="615"/>
         <source>The file is larger than %1 MB; no site file is that large.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="559"/>
+        <location filename="../data/SiteFile.cpp" line="619"/>
         <source>The file cannot be read: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/SiteFile.cpp" line="609"/>
+        <location filename="../data/SiteFile.cpp" line="670"/>
         <source>The site could not be saved to %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1738,92 +2212,97 @@
 <context>
     <name>SiteHistory</name>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="22"/>
+        <location filename="../site/SiteHistory.cpp" line="23"/>
         <source>add %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="42"/>
+        <location filename="../site/SiteHistory.cpp" line="43"/>
         <source>delete %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="62"/>
+        <location filename="../site/SiteHistory.cpp" line="63"/>
         <source>update %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="84"/>
+        <location filename="../site/SiteHistory.cpp" line="85"/>
         <source>clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="104"/>
+        <location filename="../site/SiteHistory.cpp" line="105"/>
         <source>switch to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="146"/>
+        <location filename="../site/SiteHistory.cpp" line="147"/>
         <source>change the storage values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="179"/>
+        <location filename="../site/SiteHistory.cpp" line="180"/>
         <source>change the site details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="296"/>
+        <location filename="../site/SiteHistory.cpp" line="297"/>
         <source>add switch %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="302"/>
+        <location filename="../site/SiteHistory.cpp" line="303"/>
         <source>change switch %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="308"/>
+        <location filename="../site/SiteHistory.cpp" line="309"/>
         <source>remove switch %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="314"/>
+        <location filename="../site/SiteHistory.cpp" line="315"/>
         <source>add recorder %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="320"/>
+        <location filename="../site/SiteHistory.cpp" line="321"/>
         <source>change recorder %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="326"/>
+        <location filename="../site/SiteHistory.cpp" line="327"/>
         <source>remove recorder %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="332"/>
+        <location filename="../site/SiteHistory.cpp" line="333"/>
         <source>put groups on a switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="338"/>
+        <location filename="../site/SiteHistory.cpp" line="339"/>
         <source>put groups on a recorder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="344"/>
+        <location filename="../site/SiteHistory.cpp" line="345"/>
         <source>set the PoE class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../site/SiteHistory.cpp" line="351"/>
-        <source>place groups on recorders</source>
+        <source>change the recording</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../site/SiteHistory.cpp" line="359"/>
+        <source>place groups on recorders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="367"/>
         <source>split %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1846,50 +2325,50 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="268"/>
+        <location filename="../report/PdfReportLayout.cpp" line="292"/>
         <source>Device groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="270"/>
-        <location filename="../report/PdfReportLayout.cpp" line="322"/>
+        <location filename="../report/PdfReportLayout.cpp" line="294"/>
+        <location filename="../report/PdfReportLayout.cpp" line="349"/>
         <source>The site has no groups.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="280"/>
-        <location filename="../report/SiteWorkbook.cpp" line="361"/>
+        <location filename="../report/PdfReportLayout.cpp" line="304"/>
+        <location filename="../report/SiteWorkbook.cpp" line="409"/>
         <source>Totals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="281"/>
+        <location filename="../report/PdfReportLayout.cpp" line="305"/>
         <source>Groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="295"/>
+        <location filename="../report/PdfReportLayout.cpp" line="319"/>
         <source>Storage estimate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="320"/>
+        <location filename="../report/PdfReportLayout.cpp" line="347"/>
         <source>Bandwidth by group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="333"/>
+        <location filename="../report/PdfReportLayout.cpp" line="360"/>
         <source>The %1 groups of the largest bandwidth, and the other groups together in the hatched bar.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="342"/>
-        <location filename="../report/SiteWorkbook.cpp" line="486"/>
+        <location filename="../report/PdfReportLayout.cpp" line="369"/>
+        <location filename="../report/SiteWorkbook.cpp" line="533"/>
         <source>Encoding proposal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="539"/>
+        <location filename="../report/PdfReportLayout.cpp" line="566"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1910,7 +2389,7 @@
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="40"/>
-        <location filename="../report/ReportTexts.cpp" line="218"/>
+        <location filename="../report/ReportTexts.cpp" line="238"/>
         <source>Device type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1932,25 +2411,25 @@
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="48"/>
-        <location filename="../report/ReportTexts.cpp" line="275"/>
+        <location filename="../report/ReportTexts.cpp" line="295"/>
         <source>Resolution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="50"/>
-        <location filename="../report/ReportTexts.cpp" line="280"/>
+        <location filename="../report/ReportTexts.cpp" line="300"/>
         <source>Frame rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="52"/>
-        <location filename="../report/ReportTexts.cpp" line="250"/>
+        <location filename="../report/ReportTexts.cpp" line="270"/>
         <source>Encoding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="54"/>
-        <location filename="../report/ReportTexts.cpp" line="285"/>
+        <location filename="../report/ReportTexts.cpp" line="305"/>
         <source>Bit rate (kbps)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2045,198 +2524,218 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="211"/>
+        <location filename="../report/ReportTexts.cpp" line="212"/>
+        <source>Each group&apos;s storage: its channels&apos; bit rates × recorded streams × 3600 seconds × hours a day × the share of the time it records (the event share, or all of it) × its days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="216"/>
         <source>The estimate records one stream per channel at its group&apos;s bit rate: the channels&apos; bit rates × 3600 seconds × hours a day × days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="223"/>
-        <source>Network link</source>
+        <source>Recording</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../report/ReportTexts.cpp" line="228"/>
+        <source>Recorded streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="233"/>
+        <source>Share of the time recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="243"/>
+        <source>Network link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="248"/>
         <source>Link bandwidth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="234"/>
+        <location filename="../report/ReportTexts.cpp" line="254"/>
         <source>%1 Mbps (custom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="240"/>
+        <location filename="../report/ReportTexts.cpp" line="260"/>
         <source>Video standard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="255"/>
+        <location filename="../report/ReportTexts.cpp" line="275"/>
         <source>Stream type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="260"/>
+        <location filename="../report/ReportTexts.cpp" line="280"/>
         <source>Main stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="260"/>
+        <location filename="../report/ReportTexts.cpp" line="280"/>
         <source>Sub stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="265"/>
+        <location filename="../report/ReportTexts.cpp" line="285"/>
         <source>Stream count</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="270"/>
+        <location filename="../report/ReportTexts.cpp" line="290"/>
         <source>Proposal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="290"/>
+        <location filename="../report/ReportTexts.cpp" line="310"/>
         <source>Resolution priority</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="295"/>
+        <location filename="../report/ReportTexts.cpp" line="315"/>
         <source>Frame-rate priority</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="300"/>
+        <location filename="../report/ReportTexts.cpp" line="320"/>
         <source>No setting fits the link.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="305"/>
+        <location filename="../report/ReportTexts.cpp" line="325"/>
         <source>Network</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="310"/>
+        <location filename="../report/ReportTexts.cpp" line="330"/>
         <source>Switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="315"/>
+        <location filename="../report/ReportTexts.cpp" line="335"/>
         <source>Recorder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="320"/>
+        <location filename="../report/ReportTexts.cpp" line="340"/>
         <source>Uplink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="325"/>
+        <location filename="../report/ReportTexts.cpp" line="345"/>
         <source>Load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="330"/>
+        <location filename="../report/ReportTexts.cpp" line="350"/>
         <source>% of uplink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="335"/>
+        <location filename="../report/ReportTexts.cpp" line="355"/>
         <source>PoE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="340"/>
+        <location filename="../report/ReportTexts.cpp" line="360"/>
         <source>PoE budget</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="345"/>
+        <location filename="../report/ReportTexts.cpp" line="365"/>
         <source>PoE per camera (W)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="350"/>
+        <location filename="../report/ReportTexts.cpp" line="370"/>
         <source>not checked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="355"/>
+        <location filename="../report/ReportTexts.cpp" line="375"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="360"/>
+        <location filename="../report/ReportTexts.cpp" line="380"/>
         <source>Incoming limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="365"/>
+        <location filename="../report/ReportTexts.cpp" line="385"/>
         <source>Incoming</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="370"/>
+        <location filename="../report/ReportTexts.cpp" line="390"/>
         <source>% of limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="375"/>
+        <location filename="../report/ReportTexts.cpp" line="395"/>
         <source>Usable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="380"/>
+        <location filename="../report/ReportTexts.cpp" line="400"/>
         <source>Needed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="385"/>
+        <location filename="../report/ReportTexts.cpp" line="405"/>
         <source>Days that fit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="390"/>
+        <location filename="../report/ReportTexts.cpp" line="410"/>
         <source>Link speeds are decimal: 1 Mbps is 1000 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="395"/>
+        <location filename="../report/ReportTexts.cpp" line="415"/>
         <source>A switch is busy when its load passes 70 % of its uplink. A switch or recorder is over when a load passes its limit, its PoE budget or its usable storage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="401"/>
+        <location filename="../report/ReportTexts.cpp" line="421"/>
         <source>%1 (Mbps)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="158"/>
-        <location filename="../report/SiteWorkbook.cpp" line="167"/>
+        <location filename="../report/SiteWorkbook.cpp" line="165"/>
+        <location filename="../report/SiteWorkbook.cpp" line="174"/>
         <source>the workbook could not be made.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/SiteWorkbook.cpp" line="162"/>
+        <location filename="../report/SiteWorkbook.cpp" line="169"/>
         <source>Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="406"/>
-        <location filename="../report/SiteWorkbook.cpp" line="371"/>
-        <location filename="../report/SiteWorkbook.cpp" line="374"/>
-        <location filename="../report/SiteWorkbook.cpp" line="469"/>
+        <location filename="../report/ReportTexts.cpp" line="426"/>
+        <location filename="../report/SiteWorkbook.cpp" line="419"/>
+        <location filename="../report/SiteWorkbook.cpp" line="422"/>
+        <location filename="../report/SiteWorkbook.cpp" line="516"/>
         <source>%1 (kbps)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="411"/>
+        <location filename="../report/ReportTexts.cpp" line="431"/>
         <source>%1 (W)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="416"/>
-        <location filename="../report/SiteWorkbook.cpp" line="376"/>
-        <location filename="../report/SiteWorkbook.cpp" line="470"/>
+        <location filename="../report/ReportTexts.cpp" line="436"/>
+        <location filename="../report/SiteWorkbook.cpp" line="424"/>
+        <location filename="../report/SiteWorkbook.cpp" line="517"/>
         <source>%1 (TB)</source>
         <translation type="unfinished"></translation>
     </message>
