@@ -239,8 +239,8 @@ void TestEndToEndNetwork::editorAddsAGroupRecordingItsOwnWay()
     QVERIFY2(storageNote(*m_user).contains(QStringLiteral("one recorded stream per channel")), qPrintable(storageNote(*m_user)));
     answerRecording(1, 30, 7);
     m_user->click(QStringLiteral("m_btnRecording"));
-    QCOMPARE(m_user->find<QPushButton>(QStringLiteral("m_btnRecording"))->text(),
-             QStringLiteral("Events 30 % \u00b7 7 day(s)"));
+    QCOMPARE(m_user->find<QPushButton>(QStringLiteral("m_btnRecording"))->accessibleName(),
+             QStringLiteral("Recording: Events 30 % \u00b7 7 day(s)"));
     m_user->click(QStringLiteral("m_btnAddDevice"));
 
     const SiteModel& site = m_window->siteSession().site();

@@ -25,6 +25,8 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -39,8 +41,6 @@ constexpr int kLongestRateText = 32;
 const QSize kSwitchSize(84, 24);
 // The title shares its row with the video standard switch.
 constexpr int kWidestTitle = 170;
-// What a push button takes for its frame and margins around the text.
-constexpr int kButtonPadding = 12;
 constexpr int kFrameRateAfterRefill = 1;
 // Where the collapse toggle sits, as a share of the editor's height.
 constexpr double kSpreadToggleHeightShare = 0.256;
@@ -640,6 +640,19 @@ StructDeviceItem DeviceEditor::groupFromEditor(int groupNumber, double bitRate) 
     return item;
 }
 
+namespace {
+
+// What the style puts around a push button's text: its frame and margins.
+int buttonPadding(const QPushButton* button)
+{
+    constexpr int kWideText = 200;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kWideText, 0), button).width() - kWideText;
+}
+
+} // namespace
+
 void DeviceEditor::chooseRecording()
 {
     const int siteRetention = m_site ? m_site->storage().retentionDays : StorageSettings().retentionDays;
@@ -656,7 +669,7 @@ void DeviceEditor::showRecording(const GroupRecording& recording)
     m_recording = recording;
     const QString shown = RecordingTexts::shortText(recording);
     QPushButton* button = ui->m_btnRecording;
-    button->setText(button->fontMetrics().elidedText(shown, Qt::ElideRight, button->maximumWidth() - kButtonPadding));
+    button->setText(button->fontMetrics().elidedText(shown, Qt::ElideRight, button->maximumWidth() - buttonPadding(button)));
     button->setAccessibleName(tr("Recording: %1").arg(shown));
     const QString description = RecordingTexts::description(recording);
     button->setToolTip(description);

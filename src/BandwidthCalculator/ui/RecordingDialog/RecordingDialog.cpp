@@ -33,7 +33,7 @@ RecordingDialog::RecordingDialog(int mostStreams, int siteRetentionDays, QWidget
     ui->m_labelRecordingNote->setText(
         tr("A recorder takes in the recorded streams all the time; on events it stores only the share events fill."));
     setCenterWidget(m_borderWidget);
-    SetFixedSize(440, 330);
+    SetFixedSize(440, 380);
     connect(ui->m_comboBoxRecordingMode, qOverload<int>(&QComboBox::currentIndexChanged), this, &RecordingDialog::showMode);
     setRecording(GroupRecording());
 }
