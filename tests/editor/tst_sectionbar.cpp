@@ -87,11 +87,12 @@ void TestSectionBar::exportChoice_data()
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QList<int>>("expected");
 
-    // PDF, EXCEL, Screenshot, site details.
-    QTest::newRow("PDF") << "btnExportPdf" << QList<int>{1, 0, 0, 0};
-    QTest::newRow("EXCEL") << "btnExportExcel" << QList<int>{0, 1, 0, 0};
-    QTest::newRow("Screenshot") << "btnExportScreentShot" << QList<int>{0, 0, 1, 0};
-    QTest::newRow("Site details") << "btnSiteDetails" << QList<int>{0, 0, 0, 1};
+    // PDF, EXCEL, Screenshot, CSV, site details.
+    QTest::newRow("PDF") << "btnExportPdf" << QList<int>{1, 0, 0, 0, 0};
+    QTest::newRow("EXCEL") << "btnExportExcel" << QList<int>{0, 1, 0, 0, 0};
+    QTest::newRow("Screenshot") << "btnExportScreentShot" << QList<int>{0, 0, 1, 0, 0};
+    QTest::newRow("CSV") << "btnExportCsv" << QList<int>{0, 0, 0, 1, 0};
+    QTest::newRow("Site details") << "btnSiteDetails" << QList<int>{0, 0, 0, 0, 1};
 }
 
 void TestSectionBar::exportChoice()
@@ -114,7 +115,8 @@ void TestSectionBar::exportChoice()
 
     QVERIFY(!menu->isVisible());
     QCOMPARE((QList<int>{int(reports.count(ReportKind::Pdf)), int(reports.count(ReportKind::Workbook)),
-                         int(reports.count(ReportKind::Picture)), details.count()}),
+                         int(reports.count(ReportKind::Picture)), int(reports.count(ReportKind::Schedule)),
+                         details.count()}),
              expected);
 }
 
@@ -125,9 +127,10 @@ void TestSectionBar::exportPanelKeepsItsSize()
     QVERIFY(QMetaObject::invokeMethod(&bar, "onPopupExport"));
     panel->resize(300, 300);
 
-    QCOMPARE(panel->size(), QSize(125, 132));
-    QCOMPARE(panel->minimumSize(), QSize(125, 132));
-    QCOMPARE(panel->maximumSize(), QSize(125, 132));
+    // One entry of 30 pixels more than the four the panel was made for.
+    QCOMPARE(panel->size(), QSize(125, 162));
+    QCOMPARE(panel->minimumSize(), QSize(125, 162));
+    QCOMPARE(panel->maximumSize(), QSize(125, 162));
 }
 
 QTEST_MAIN(TestSectionBar)

@@ -293,7 +293,8 @@ void TestEndToEndKeyboard::siteMenuOpensFromItsKeys()
     QTest::keyClick(focused(), Qt::Key(key));
     QTRY_COMPARE(opened, QStringLiteral("SiteMenu"));
     QCOMPARE(entries, (QStringList{"New\tCtrl+N", "Open...\tCtrl+O", "Open Recent\t", "Save\tCtrl+S",
-                                   "Save As...\tCtrl+Shift+S", "Site details...\tCtrl+D"}));
+                                   "Save As...\tCtrl+Shift+S", "Import groups...\t", "Paste groups\t",
+                                   "Site details...\tCtrl+D"}));
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 

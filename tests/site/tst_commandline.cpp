@@ -232,6 +232,9 @@ void TestCommandLine::writesAReportWithoutAWindow_data()
         QTest::newRow(qPrintable(QStringLiteral("picture, ") + language))
             << "--export-png" << language << QByteArray("\x89PNG");
     }
+    // A byte order mark, then the header in the language asked for.
+    QTest::newRow("camera schedule, en") << "--export-csv" << "en" << QByteArray("\xef\xbb\xbfNumber,Name,");
+    QTest::newRow("camera schedule, zh") << "--export-csv" << "zh" << QString::fromUtf8("\ufeff编号,名称,").toUtf8();
 }
 
 // With no display at all and a copy of the program holding the lock: a batch

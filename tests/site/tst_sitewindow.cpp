@@ -526,6 +526,7 @@ void TestSiteWindow::exportsFromTheMenu_data()
     QTest::newRow("PDF") << "btnExportPdf" << "site.pdf" << QByteArray("%PDF") << "Saved to ";
     QTest::newRow("workbook") << "btnExportExcel" << "site.xlsx" << QByteArray("PK") << "Saved to ";
     QTest::newRow("screenshot") << "btnExportScreentShot" << "site.png" << QByteArray("\x89PNG") << "Saved to ";
+    QTest::newRow("camera schedule") << "btnExportCsv" << "site.csv" << QByteArray("\xef\xbb\xbfNumber,") << "Saved to ";
     QTest::newRow("PDF below a regular file") << "btnExportPdf" << "plain.kbsite/site.pdf" << QByteArray()
                                               << "be written";
     QTest::newRow("workbook below a regular file")
@@ -565,7 +566,7 @@ void TestSiteWindow::exportsFromTheMenu()
     QCOMPARE(written.open(QIODevice::ReadOnly), !signature.isEmpty());
     if (!signature.isEmpty())
         QVERIFY(written.read(signature.size()) == signature);
-    QCOMPARE(QDir(m_files.path()).entryList({QStringLiteral("*.pdf*"), QStringLiteral("*.xlsx*"), QStringLiteral("*.png*")},
+    QCOMPARE(QDir(m_files.path()).entryList({QStringLiteral("*.pdf*"), QStringLiteral("*.xlsx*"), QStringLiteral("*.png*"), QStringLiteral("*.csv*")},
                                             QDir::Files),
              signature.isEmpty() ? QStringList() : QStringList{file});
     QFile::remove(path);

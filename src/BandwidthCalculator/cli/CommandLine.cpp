@@ -63,7 +63,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
         {QCommandLineOption(QStringLiteral("export-png"),
                             english("Writes a picture of the window with the site file open to <out> and ends."),
                             QStringLiteral("out")),
-         ReportKind::Picture}};
+         ReportKind::Picture},
+        {QCommandLineOption(QStringLiteral("export-csv"),
+                            english("Writes the camera schedule of the site file, every group as a CSV row, to <out> and ends."),
+                            QStringLiteral("out")),
+         ReportKind::Schedule}};
     for (const auto& report : reports)
         parser.addOption(report.first);
     const QCommandLineOption check(QStringLiteral("check"),
@@ -95,7 +99,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return commandLine;
     }
     // Of two values of one option, neither would be a sure choice.
-    for (const QCommandLineOption& option : {reports.at(0).first, reports.at(1).first, reports.at(2).first, language}) {
+    QList<QCommandLineOption> single {language};
+    for (const auto& report : reports)
+        single << report.first;
+    for (const QCommandLineOption& option : single) {
         if (parser.values(option).size() > 1)
             return refused(QStringLiteral("--%1 %2").arg(option.names().constFirst(), english("is given more than once.")),
                            parser);

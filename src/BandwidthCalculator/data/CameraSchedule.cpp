@@ -473,7 +473,8 @@ private:
     std::optional<ScheduleRefusal> m_refusal;
 };
 
-QString rateText(double kbps)
+// The shortest text that reads back as exactly the same number.
+QString exactNumberText(double kbps)
 {
     return QString::number(kbps, 'g', QLocale::FloatingPointShortest);
 }
@@ -493,7 +494,7 @@ QStringList rowFields(const StructDeviceItem& group, ScheduleLanguage language)
             group.resolution,
             fixed ? group.frameRate : QString(),
             group.encodingType,
-            rateText(group.bitRate),
+            exactNumberText(group.bitRate),
             fixed ? QString() : group.scenceName,
             placement.switchName,
             placement.recorderName,

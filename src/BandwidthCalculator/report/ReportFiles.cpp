@@ -1,6 +1,8 @@
 #include "report/ReportFiles.h"
 
 #include "Pantile/core/FileAccess.h"
+#include "data/CameraSchedule.h"
+#include "report/ReportTexts.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -32,10 +34,20 @@ ReportOutcome write(ReportKind kind, const SiteReport& report, const QString& pa
         return writePicture(picture(), path);
     case ReportKind::Pdf:
         return writePdf(report, path, progress);
+    case ReportKind::Schedule:
+        return writeSchedule(report, path);
     case ReportKind::Workbook:
         break;
     }
     return writeWorkbook(report, path, progress);
+}
+
+// In the language of the report's texts: the translators installed.
+ReportOutcome writeSchedule(const SiteReport& report, const QString& path)
+{
+    const ScheduleLanguage language =
+        CameraSchedule::languageFromCode(ReportTexts::languageCode()).value_or(ScheduleLanguage::English);
+    return replaceWith(path, CameraSchedule::write(report.site.groups, language));
 }
 
 ReportOutcome writePdf(const SiteReport& report, const QString& path, const ReportProgress& progress)

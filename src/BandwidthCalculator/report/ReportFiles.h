@@ -21,5 +21,7 @@ ReportOutcome write(ReportKind kind, const SiteReport& report, const QString& pa
 
 ReportOutcome writePdf(const SiteReport& report, const QString& path, const ReportProgress& progress);
 ReportOutcome writePicture(const QImage& picture, const QString& path);
+// The camera schedule: every group as a CSV row, UTF-8 with a byte order mark.
+ReportOutcome writeSchedule(const SiteReport& report, const QString& path);
 
 } // namespace ReportFiles

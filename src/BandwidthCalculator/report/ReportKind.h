@@ -7,7 +7,9 @@
 enum class ReportKind {
     Picture,
     Pdf,
-    Workbook
+    Workbook,
+    // The camera schedule: every group as a CSV row.
+    Schedule
 };
 
 // How writing a report ended: written, cancelled by the user (nothing said),

@@ -29,6 +29,11 @@ QVector<GroupColumn> ReportTexts::groupColumns()
     return columns;
 }
 
+QString ReportTexts::languageCode()
+{
+    return tr("en", "the code of the language of this translation");
+}
+
 QString ReportTexts::groupColumnHeading(GroupColumn column)
 {
     switch (column) {

@@ -37,6 +37,8 @@ class ReportTexts
 
 public:
     static QString reportTitle();
+    // "en", or the code of the language the texts are translated into.
+    static QString languageCode();
     // The columns every group table has.
     static QVector<GroupColumn> groupColumns();
     static QString groupColumnHeading(GroupColumn column);

@@ -353,6 +353,12 @@ void SiteHistory::assignRecording(const QVector<int>& groupIndexes, const GroupR
     });
 }
 
+void SiteHistory::importGroups(const QVector<StructDeviceItem>& groups)
+{
+    changeSite(stepText(QT_TRANSLATE_NOOP("SiteHistory", "import groups")),
+               [&groups](Site& site) { site.groups += groups; });
+}
+
 NetworkPlanner::Placement SiteHistory::placeGroups(const Recorder& recorderTemplate)
 {
     NetworkPlanner::Placement placement = NetworkPlanner::placeGroups(m_site->site(), recorderTemplate);

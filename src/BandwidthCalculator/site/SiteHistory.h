@@ -52,6 +52,8 @@ public:
     void assignRecorder(const QVector<int>& groupIndexes, const QString& name);
     void assignPoeClass(const QVector<int>& groupIndexes, std::optional<int> poeClass);
     void assignRecording(const QVector<int>& groupIndexes, const GroupRecording& recording);
+    // Adds the groups, numbered already, after the site's own in one step.
+    void importGroups(const QVector<StructDeviceItem>& groups);
     // Places the groups without a recorder in one step; the result names the
     // groups that did not fit.
     NetworkPlanner::Placement placeGroups(const Recorder& recorderTemplate);

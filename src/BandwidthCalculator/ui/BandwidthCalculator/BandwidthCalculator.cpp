@@ -8,6 +8,7 @@
 #include "ui/CapacityCalculation/CapacityCalculation.h"
 #include "ui/DeviceAddPage/DeviceAddPage.h"
 #include "ui/DeviceEditor/DeviceEditor.h"
+#include "ui/GroupImport.h"
 #include "ui/SectionBar/SectionBar.h"
 #include "ui/SiteToolBar/SiteToolBar.h"
 #include "ui/UpdateDialog/UpdateDialog.h"
@@ -54,9 +55,24 @@ QString siteFileFilter()
     return BandwidthCalculator::tr("Site files (*.%1)").arg(SiteFile::suffix());
 }
 
+bool hasSuffix(const QUrl& url, const QString& suffix)
+{
+    return url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
+}
+
 bool isSiteFile(const QUrl& url)
 {
-    return url.isLocalFile() && QFileInfo(url.toLocalFile()).suffix().compare(SiteFile::suffix(), Qt::CaseInsensitive) == 0;
+    return hasSuffix(url, SiteFile::suffix());
+}
+
+bool isSchedule(const QUrl& url)
+{
+    return hasSuffix(url, QStringLiteral("csv"));
+}
+
+bool isSiteFileOrSchedule(const QUrl& url)
+{
+    return isSiteFile(url) || isSchedule(url);
 }
 
 // Undo or redo of the history, named after its next step as Qt's own actions
@@ -145,6 +161,7 @@ void BandwidthCalculator::connectParts()
     connect(m_sectionBar, &SectionBar::exportRequested, this, &BandwidthCalculator::exportReport);
     connect(m_sectionBar, &SectionBar::signalSiteDetails, this, &BandwidthCalculator::editSiteDetails);
     connect(m_deviceEditor, &DeviceEditor::signalAddDevice, deviceList, &DeviceAddPage::onAddDeviceTypeItem);
+    pasteGroupsIntoTheList(deviceList->findChild<QWidget*>(QStringLiteral("deviceListWidget")));
     connect(deviceList, &DeviceAddPage::signalDeviceDelete, m_deviceEditor, &DeviceEditor::onDeleteChannelGroupNumber);
     connect(m_deviceEditor, &DeviceEditor::signalAppStart, m_capacityCalculation, &CapacityCalculation::showNormalPage);
     connect(m_capacityCalculation, &CapacityCalculation::signalCover, this, &BandwidthCalculator::enableCover);
@@ -203,8 +220,22 @@ QMenu* BandwidthCalculator::createSiteMenu()
     addCommand(tr("Save"), QKeySequence::Save, &BandwidthCalculator::saveSite);
     addCommand(tr("Save As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &BandwidthCalculator::saveSiteAs);
     menu->addSeparator();
+    addCommand(tr("Import Groups..."), QKeySequence(), &BandwidthCalculator::importGroups);
+    addCommand(tr("Paste Groups"), QKeySequence(), &BandwidthCalculator::pasteGroups);
+    menu->addSeparator();
     addCommand(tr("Site Details..."), QKeySequence(Qt::CTRL | Qt::Key_D), &BandwidthCalculator::editSiteDetails);
     return menu;
+}
+
+// Ctrl+V pastes groups only where the groups are: a text field keeps its own
+// paste.
+void BandwidthCalculator::pasteGroupsIntoTheList(QWidget* list)
+{
+    auto* paste = new QAction(tr("Paste Groups"), list);
+    paste->setShortcut(QKeySequence::Paste);
+    paste->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    list->addAction(paste);
+    connect(paste, &QAction::triggered, this, &BandwidthCalculator::pasteGroups);
 }
 
 void BandwidthCalculator::createDocument()
@@ -283,8 +314,7 @@ void BandwidthCalculator::openSite()
 {
     if (!maySiteBeReplaced(tr("Open Site")))
         return;
-    const QString folder = m_document->filePath().isEmpty() ? QDir::homePath() : QFileInfo(m_document->filePath()).path();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Site"), folder, siteFileFilter());
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Site"), siteFolder(), siteFileFilter());
     if (path.isEmpty())
         return;
     SiteDocument::FileRead read;
@@ -506,10 +536,20 @@ void BandwidthCalculator::exportReport(ReportKind kind)
         QString suffix;
         QString filter;
     };
-    const Asked asked = kind == ReportKind::Picture
-        ? Asked{tr("Save Screenshot"), QStringLiteral("png"), tr("PNG pictures (*.png)")}
-        : kind == ReportKind::Pdf ? Asked{tr("Save PDF Report"), QStringLiteral("pdf"), tr("PDF documents (*.pdf)")}
-                                  : Asked{tr("Save Excel Workbook"), QStringLiteral("xlsx"), tr("Excel workbooks (*.xlsx)")};
+    const auto askedFor = [](ReportKind asked) -> Asked {
+        switch (asked) {
+        case ReportKind::Picture:
+            return {tr("Save Screenshot"), QStringLiteral("png"), tr("PNG pictures (*.png)")};
+        case ReportKind::Pdf:
+            return {tr("Save PDF Report"), QStringLiteral("pdf"), tr("PDF documents (*.pdf)")};
+        case ReportKind::Schedule:
+            return {tr("Export Groups as CSV"), QStringLiteral("csv"), tr("CSV files (*.csv)")};
+        case ReportKind::Workbook:
+            break;
+        }
+        return {tr("Save Excel Workbook"), QStringLiteral("xlsx"), tr("Excel workbooks (*.xlsx)")};
+    };
+    const Asked asked = askedFor(kind);
     const QString path = askExportPath(asked.title, asked.suffix, asked.filter);
     if (path.isEmpty())
         return;
@@ -568,20 +608,52 @@ QString BandwidthCalculator::askSavePath(const QString& title, const QString& pr
 void BandwidthCalculator::dragEnterEvent(QDragEnterEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (std::any_of(urls.cbegin(), urls.cend(), isSiteFile))
+    if (std::any_of(urls.cbegin(), urls.cend(), isSiteFileOrSchedule))
         event->acceptProposedAction();
 }
 
+// A site file is opened; a camera schedule is imported into the open site.
 void BandwidthCalculator::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    const auto siteFile = std::find_if(urls.cbegin(), urls.cend(), isSiteFile);
-    if (siteFile == urls.cend())
+    const auto dropped = std::find_if(urls.cbegin(), urls.cend(), isSiteFileOrSchedule);
+    if (dropped == urls.cend())
         return;
     event->acceptProposedAction();
-    const QString path = siteFile->toLocalFile();
-    // The drop ends before the questions of the open are asked.
-    QTimer::singleShot(0, this, [this, path] { openSiteFileLater(path); });
+    const QString path = dropped->toLocalFile();
+    // The drop ends before the questions of the open or the import are asked.
+    if (isSchedule(*dropped))
+        QTimer::singleShot(0, this, [this, path] { importGroupsFrom(path); });
+    else
+        QTimer::singleShot(0, this, [this, path] { openSiteFileLater(path); });
+}
+
+void BandwidthCalculator::importGroups()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Import Groups"), siteFolder(), tr("Camera schedules (*.csv)"));
+    if (!path.isEmpty())
+        importGroupsFrom(path);
+}
+
+// Where the site's file is, or the home folder for a site without one.
+QString BandwidthCalculator::siteFolder() const
+{
+    return m_document->filePath().isEmpty() ? QDir::homePath() : QFileInfo(m_document->filePath()).path();
+}
+
+void BandwidthCalculator::importGroupsFrom(const QString& path)
+{
+    enableCover();
+    GroupImport::importFile(this, *m_session, m_deviceEditor->groupTemplate(), path);
+    disableCover();
+}
+
+void BandwidthCalculator::pasteGroups()
+{
+    enableCover();
+    GroupImport::pasteClipboard(this, *m_session, m_deviceEditor->groupTemplate());
+    disableCover();
 }
 
 void BandwidthCalculator::applyStartSize(const QRect& available)

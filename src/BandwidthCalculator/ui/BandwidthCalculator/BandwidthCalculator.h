@@ -66,6 +66,11 @@ public slots:
     void showNotice(const QString& text);
     void editSiteDetails();
     void exportReport(ReportKind kind);
+    // Groups from a camera schedule: a CSV file chosen or dropped, or cells
+    // copied in a spreadsheet; each shows a preview before it adds anything.
+    void importGroups();
+    void importGroupsFrom(const QString& path);
+    void pasteGroups();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -75,6 +80,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    QString siteFolder() const;
+    void pasteGroupsIntoTheList(QWidget* list);
     void createContent();
     void connectParts();
     void createSiteCommands();

@@ -197,6 +197,13 @@ int DeviceEditor::editedGroupNumber() const
     return m_editedGroup;
 }
 
+StructDeviceItem DeviceEditor::groupTemplate() const
+{
+    bool isNumber = false;
+    const double typed = typedRate(&isNumber);
+    return groupFromEditor(0, isNumber && GroupRules::isRate(typed) ? typed : 0.0);
+}
+
 void DeviceEditor::editGroup(const StructDeviceItem& group)
 {
     ui->m_comboBoxDeviceType->setCurrentIndex(group.deviceType == DeviceKind::Dvr ? 1 : 0);

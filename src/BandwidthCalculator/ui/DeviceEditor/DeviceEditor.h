@@ -61,6 +61,9 @@ public:
     void setAppStarted(bool appStarted);
     // The number of the group the editor is changing; 0 while it adds groups.
     int editedGroupNumber() const;
+    // The group the editor's values describe, without a number; a rate that
+    // does not read is 0.
+    StructDeviceItem groupTemplate() const;
 
 signals:
     void signalAddDevice(StructDeviceItem item);

@@ -15,6 +15,7 @@ ExportMenuAction::ExportMenuAction(QObject* parent)
     connect(ui->btnExportScreentShot, &QPushButton::clicked, this, &ExportMenuAction::onExportRequest);
     connect(ui->btnExportPdf, &QPushButton::clicked, this, &ExportMenuAction::onExportRequest);
     connect(ui->btnExportExcel, &QPushButton::clicked, this, &ExportMenuAction::onExportRequest);
+    connect(ui->btnExportCsv, &QPushButton::clicked, this, &ExportMenuAction::onExportRequest);
     connect(ui->btnSiteDetails, &QPushButton::clicked, this, &ExportMenuAction::signalSiteDetails);
     // The skin addresses the panel by this name.
     m_panel->setObjectName(QStringLiteral("ExportMenuAction_ID_FX_CANNOT_BE_MULTI"));
@@ -35,7 +36,7 @@ ExportMenuAction::~ExportMenuAction()
 
 QList<QPushButton*> ExportMenuAction::buttons() const
 {
-    return {ui->btnExportScreentShot, ui->btnExportPdf, ui->btnExportExcel, ui->btnSiteDetails};
+    return {ui->btnExportScreentShot, ui->btnExportPdf, ui->btnExportExcel, ui->btnExportCsv, ui->btnSiteDetails};
 }
 
 // A button would take the arrow keys for Tab and leave Enter unused.
@@ -79,6 +80,8 @@ void ExportMenuAction::onExportRequest()
         type = PDF;
     else if (button == ui->btnExportExcel)
         type = EXCEL;
+    else if (button == ui->btnExportCsv)
+        type = CSV;
     else
         return;
     emit signalExport(type);

@@ -21,7 +21,8 @@ public:
     enum ExportType {
         Screenshot = 0,
         PDF = 1,
-        EXCEL = 2
+        EXCEL = 2,
+        CSV = 3
     };
     Q_ENUM(ExportType)
 

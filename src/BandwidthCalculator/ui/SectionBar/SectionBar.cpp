@@ -8,7 +8,7 @@
 
 namespace {
 // The menu opens above and slightly left of the export button.
-const QPoint kExportMenuOffset(-12, -170);
+const QPoint kExportMenuOffset(-12, -200);
 // Ctrl+E moves to the end of a text field's line on X11 desktops.
 const QKeySequence kExportMenuKey(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
 } // namespace
@@ -115,6 +115,9 @@ void SectionBar::onExport(ExportMenuAction::ExportType type)
         break;
     case ExportMenuAction::EXCEL:
         emit exportRequested(ReportKind::Workbook);
+        break;
+    case ExportMenuAction::CSV:
+        emit exportRequested(ReportKind::Schedule);
         break;
     }
 }
