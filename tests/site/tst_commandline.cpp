@@ -234,7 +234,7 @@ void TestCommandLine::writesAReportWithoutAWindow_data()
     }
     // A byte order mark, then the header in the language asked for.
     QTest::newRow("camera schedule, en") << "--export-csv" << "en" << QByteArray("\xef\xbb\xbfNumber,Name,");
-    QTest::newRow("camera schedule, zh") << "--export-csv" << "zh" << QString::fromUtf8("\ufeff编号,名称,").toUtf8();
+    QTest::newRow("camera schedule, zh") << "--export-csv" << "zh" << QByteArray("\xef\xbb\xbf" "编号,名称,");
 }
 
 // With no display at all and a copy of the program holding the lock: a batch

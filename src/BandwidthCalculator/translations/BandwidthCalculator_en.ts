@@ -144,243 +144,274 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="54"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="55"/>
         <source>Site files (*.%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="94"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="242"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="110"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="273"/>
         <location filename="../report/SiteReport.cpp" line="17"/>
         <source>Bandwidth Calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="199"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="216"/>
         <source>New</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="200"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="217"/>
         <source>Open...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="201"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="218"/>
         <source>Open Recent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="203"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="220"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="435"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="204"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="221"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
         <source>Save As...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="206"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="226"/>
         <source>Site Details...</source>
         <translation>Site details...</translation>
     </message>
     <message>
         <location filename="../main.cpp" line="88"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="284"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="287"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="293"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="307"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="314"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="324"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="336"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="323"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="337"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="344"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="354"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
         <source>Open Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="275"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="306"/>
         <source>New Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="293"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="307"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="323"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="337"/>
         <source>%1 could not be opened.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="359"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="375"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="389"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="419"/>
         <source>Save Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="382"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="412"/>
         <source>Save Site As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="401"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="431"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="435"/>
         <source>Don&apos;t Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="519"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="435"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="559"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="86"/>
         <source>Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="86"/>
         <source>Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="87"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="87"/>
         <source>Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="325"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="223"/>
+        <source>Import Groups...</source>
+        <translation>Import groups...</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="224"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="234"/>
+        <source>Paste Groups</source>
+        <translation>Paste groups</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="355"/>
         <source>Open %1? The site &quot;%2&quot; will be closed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="326"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="326"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
         <source>Skip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="341"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="371"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="360"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="390"/>
         <source>%1 was changed by another program since it was opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="402"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="432"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="467"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="482"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="491"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="497"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
         <source>Unsaved Work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="491"/>
         <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="472"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="502"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="472"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="502"/>
         <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="510"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="542"/>
         <source>Save Screenshot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="510"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="542"/>
         <source>PNG pictures (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="511"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="544"/>
         <source>Save PDF Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="511"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="544"/>
         <source>PDF documents (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="546"/>
+        <source>Export Groups as CSV</source>
+        <translation>Export groups as CSV</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="546"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="550"/>
         <source>Save Excel Workbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="550"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="519"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="559"/>
         <source>Writing %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="563"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="603"/>
         <source>%1 already exists. Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="532"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="572"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="532"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="572"/>
         <source>Saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="673"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="676"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="634"/>
+        <source>Import Groups</source>
+        <translation>Import groups</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="634"/>
+        <source>Camera schedules (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="745"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="748"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="676"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="748"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>Exit the Bandwidth Calculator?</translation>
     </message>
@@ -589,32 +620,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="529"/>
+        <location filename="../data/CameraSchedule.cpp" line="530"/>
         <source>(not read)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="593"/>
+        <location filename="../data/CameraSchedule.cpp" line="594"/>
         <source>The schedule cannot be read: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="622"/>
+        <location filename="../data/CameraSchedule.cpp" line="623"/>
         <source>Columns %1 and %2 are both read as %3; read one of them as another column or not at all.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="630"/>
+        <location filename="../data/CameraSchedule.cpp" line="631"/>
         <source>No column is read as %1: every group needs its number of channels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="684"/>
+        <location filename="../data/CameraSchedule.cpp" line="685"/>
         <source>The site holds %1 groups and the schedule adds %2; a site holds at most %3 groups.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="706"/>
+        <location filename="../data/CameraSchedule.cpp" line="707"/>
         <source>The camera schedule could not be saved to %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -656,7 +687,7 @@
 <context>
     <name>CsvText</name>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="592"/>
+        <location filename="../data/CameraSchedule.cpp" line="593"/>
         <location filename="../data/CsvText.cpp" line="208"/>
         <source>The schedule is larger than %1 MiB.</source>
         <translation type="unfinished"></translation>
@@ -754,7 +785,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="89"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="260"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="267"/>
         <source>Add Device</source>
         <translation>Add device</translation>
     </message>
@@ -770,7 +801,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="195"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="559"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="565"/>
         <source>Device Type :</source>
         <translation>Device type:</translation>
     </message>
@@ -806,13 +837,13 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="357"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="679"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="685"/>
         <source>Encoding Type :</source>
         <translation>Encoding type:</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="399"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="476"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="483"/>
         <source>Recommend Rate :</source>
         <translation>Recommended rate (kbps):</translation>
     </message>
@@ -822,97 +853,97 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="469"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="261"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="475"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
         <source>+ Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="482"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="488"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="532"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="538"/>
         <source>Setting Parameters :</source>
         <translation>Link settings:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="583"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="589"/>
         <source>Custom BandWidth (Mbps) :</source>
         <translation>Custom bandwidth (Mbps):</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="607"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="613"/>
         <source>Net Link :</source>
         <translation>Network link:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="631"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="637"/>
         <source>Select BandWidth :</source>
         <translation>Bandwidth:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="655"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="661"/>
         <source>Video Standard :</source>
         <translation>Video standard:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="703"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="709"/>
         <source>Stream Type :</source>
         <translation>Stream type:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="727"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="733"/>
         <source>Stream Count :</source>
         <translation>Stream count:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="305"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="312"/>
         <source>Channel Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="311"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="346"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="318"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="353"/>
         <source>PAL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="312"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="346"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="319"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="353"/>
         <source>NTSC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="313"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="335"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="320"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="342"/>
         <source>IPC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="313"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="335"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="320"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="342"/>
         <source>DVR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="351"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="358"/>
         <source>Main stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="352"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="359"/>
         <source>Sub stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="592"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="599"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="261"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
@@ -947,42 +978,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="260"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="267"/>
         <source>Change %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="592"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="599"/>
         <source>The site holds %1 groups, as many as a site can hold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="660"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="680"/>
         <source>Recording: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="683"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="703"/>
         <source>%1 kbps is not a rate from 0 to 204800 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="685"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="705"/>
         <source>&quot;%1&quot; is not a number. Enter a rate from 0 to 204800 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="687"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="707"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="689"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="709"/>
         <source>The rate field is empty. Enter a rate in kbps before updating.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="690"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="710"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1153,8 +1184,140 @@
     </message>
     <message>
         <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="40"/>
+        <source>   Groups as CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="46"/>
         <source>   Site Details...</source>
         <translation>   Site details...</translation>
+    </message>
+</context>
+<context>
+    <name>GroupImport</name>
+    <message>
+        <location filename="../ui/GroupImport.cpp" line="19"/>
+        <location filename="../ui/GroupImport.cpp" line="52"/>
+        <source>Import Groups</source>
+        <translation>Import groups</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImport.cpp" line="20"/>
+        <source>%1 cannot be imported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImport.cpp" line="31"/>
+        <source>Paste Groups</source>
+        <translation>Paste groups</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImport.cpp" line="31"/>
+        <source>The clipboard holds no groups: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImport.cpp" line="35"/>
+        <source>The clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/GroupImport.cpp" line="49"/>
+        <source>%n group(s) added</source>
+        <translation>
+            <numerusform>%n group added</numerusform>
+            <numerusform>%n groups added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/GroupImport.cpp" line="51"/>
+        <source>, %n row(s) left out</source>
+        <translation>
+            <numerusform>, %n row left out</numerusform>
+            <numerusform>, %n rows left out</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GroupImportDialog</name>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.ui" line="27"/>
+        <source>Columns read as:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.ui" line="49"/>
+        <source>Rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="59"/>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="59"/>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="76"/>
+        <source>Import Groups</source>
+        <translation>Import groups</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="83"/>
+        <source>Rows and what they give</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="88"/>
+        <source>Columns read as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="114"/>
+        <source>%1: %n row(s) after the header.</source>
+        <translation>
+            <numerusform>%1: %n row after the header.</numerusform>
+            <numerusform>%1: %n rows after the header.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="116"/>
+        <source>The file is not UTF-8; it was read as GB18030, as Chinese spreadsheets write it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="135"/>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="137"/>
+        <source>Column %1, %2, read as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="165"/>
+        <source>adds %1: %2, %3 × %4, %5 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="189"/>
+        <source>%n group(s) will be added</source>
+        <translation>
+            <numerusform>%n group will be added</numerusform>
+            <numerusform>%n groups will be added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="191"/>
+        <source>; %n row(s) left out</source>
+        <translation>
+            <numerusform>; %n row left out</numerusform>
+            <numerusform>; %n rows left out</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1852,12 +2015,12 @@
 <context>
     <name>ReportFiles</name>
     <message>
-        <location filename="../report/ReportFiles.cpp" line="12"/>
+        <location filename="../report/ReportFiles.cpp" line="14"/>
         <source>%1 could not be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportFiles.cpp" line="55"/>
+        <location filename="../report/ReportFiles.cpp" line="67"/>
         <source>the picture could not be made.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2297,12 +2460,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="359"/>
+        <location filename="../site/SiteHistory.cpp" line="358"/>
+        <source>import groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="365"/>
         <source>place groups on recorders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="367"/>
+        <location filename="../site/SiteHistory.cpp" line="373"/>
         <source>split %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2378,333 +2546,339 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="36"/>
+        <location filename="../report/ReportTexts.cpp" line="34"/>
+        <source>en</source>
+        <comment>the code of the language of this translation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="41"/>
         <source>No.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="38"/>
+        <location filename="../report/ReportTexts.cpp" line="43"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="40"/>
-        <location filename="../report/ReportTexts.cpp" line="238"/>
+        <location filename="../report/ReportTexts.cpp" line="45"/>
+        <location filename="../report/ReportTexts.cpp" line="243"/>
         <source>Device type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="42"/>
-        <location filename="../report/ReportTexts.cpp" line="164"/>
+        <location filename="../report/ReportTexts.cpp" line="47"/>
+        <location filename="../report/ReportTexts.cpp" line="169"/>
         <source>Channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="44"/>
+        <location filename="../report/ReportTexts.cpp" line="49"/>
         <source>Streams</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="46"/>
+        <location filename="../report/ReportTexts.cpp" line="51"/>
         <source>Rate mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="48"/>
-        <location filename="../report/ReportTexts.cpp" line="295"/>
+        <location filename="../report/ReportTexts.cpp" line="53"/>
+        <location filename="../report/ReportTexts.cpp" line="300"/>
         <source>Resolution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="50"/>
-        <location filename="../report/ReportTexts.cpp" line="300"/>
+        <location filename="../report/ReportTexts.cpp" line="55"/>
+        <location filename="../report/ReportTexts.cpp" line="305"/>
         <source>Frame rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="52"/>
-        <location filename="../report/ReportTexts.cpp" line="270"/>
+        <location filename="../report/ReportTexts.cpp" line="57"/>
+        <location filename="../report/ReportTexts.cpp" line="275"/>
         <source>Encoding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="54"/>
-        <location filename="../report/ReportTexts.cpp" line="305"/>
+        <location filename="../report/ReportTexts.cpp" line="59"/>
+        <location filename="../report/ReportTexts.cpp" line="310"/>
         <source>Bit rate (kbps)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="56"/>
+        <location filename="../report/ReportTexts.cpp" line="61"/>
         <source>Bandwidth (kbps)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="94"/>
+        <location filename="../report/ReportTexts.cpp" line="99"/>
         <source>Fixed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="124"/>
+        <location filename="../report/ReportTexts.cpp" line="129"/>
         <source>Other groups (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="129"/>
+        <location filename="../report/ReportTexts.cpp" line="134"/>
         <source>Site</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="134"/>
+        <location filename="../report/ReportTexts.cpp" line="139"/>
         <source>Customer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="139"/>
+        <location filename="../report/ReportTexts.cpp" line="144"/>
         <source>Address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="144"/>
+        <location filename="../report/ReportTexts.cpp" line="149"/>
         <source>Planner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="149"/>
+        <location filename="../report/ReportTexts.cpp" line="154"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="154"/>
+        <location filename="../report/ReportTexts.cpp" line="159"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="159"/>
+        <location filename="../report/ReportTexts.cpp" line="164"/>
         <source>Prepared with</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="169"/>
+        <location filename="../report/ReportTexts.cpp" line="174"/>
         <source>IPC channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="174"/>
+        <location filename="../report/ReportTexts.cpp" line="179"/>
         <source>DVR channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="179"/>
+        <location filename="../report/ReportTexts.cpp" line="184"/>
         <source>Bandwidth of the groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="184"/>
+        <location filename="../report/ReportTexts.cpp" line="189"/>
         <source>Required link bandwidth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="189"/>
+        <location filename="../report/ReportTexts.cpp" line="194"/>
         <source>The link is planned for 70 % load: the required bandwidth is the groups&apos; bandwidth × 10 ÷ 7, rounded up. As in the calculator&apos;s window, 1 Mbps counts 1024 kbps and 1 Gbps counts 1024 Mbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="196"/>
+        <location filename="../report/ReportTexts.cpp" line="201"/>
         <source>Retention (days)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="201"/>
+        <location filename="../report/ReportTexts.cpp" line="206"/>
         <source>Recording (hours a day)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="206"/>
+        <location filename="../report/ReportTexts.cpp" line="211"/>
         <source>Storage needed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="212"/>
+        <location filename="../report/ReportTexts.cpp" line="217"/>
         <source>Each group&apos;s storage: its channels&apos; bit rates × recorded streams × 3600 seconds × hours a day × the share of the time it records (the event share, or all of it) × its days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="216"/>
+        <location filename="../report/ReportTexts.cpp" line="221"/>
         <source>The estimate records one stream per channel at its group&apos;s bit rate: the channels&apos; bit rates × 3600 seconds × hours a day × days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="223"/>
+        <location filename="../report/ReportTexts.cpp" line="228"/>
         <source>Recording</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="228"/>
+        <location filename="../report/ReportTexts.cpp" line="233"/>
         <source>Recorded streams</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="233"/>
+        <location filename="../report/ReportTexts.cpp" line="238"/>
         <source>Share of the time recorded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="243"/>
+        <location filename="../report/ReportTexts.cpp" line="248"/>
         <source>Network link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="248"/>
+        <location filename="../report/ReportTexts.cpp" line="253"/>
         <source>Link bandwidth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="254"/>
+        <location filename="../report/ReportTexts.cpp" line="259"/>
         <source>%1 Mbps (custom)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="260"/>
+        <location filename="../report/ReportTexts.cpp" line="265"/>
         <source>Video standard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="275"/>
+        <location filename="../report/ReportTexts.cpp" line="280"/>
         <source>Stream type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="280"/>
+        <location filename="../report/ReportTexts.cpp" line="285"/>
         <source>Main stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="280"/>
+        <location filename="../report/ReportTexts.cpp" line="285"/>
         <source>Sub stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="285"/>
+        <location filename="../report/ReportTexts.cpp" line="290"/>
         <source>Stream count</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="290"/>
+        <location filename="../report/ReportTexts.cpp" line="295"/>
         <source>Proposal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="310"/>
+        <location filename="../report/ReportTexts.cpp" line="315"/>
         <source>Resolution priority</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="315"/>
+        <location filename="../report/ReportTexts.cpp" line="320"/>
         <source>Frame-rate priority</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="320"/>
+        <location filename="../report/ReportTexts.cpp" line="325"/>
         <source>No setting fits the link.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="325"/>
+        <location filename="../report/ReportTexts.cpp" line="330"/>
         <source>Network</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="330"/>
+        <location filename="../report/ReportTexts.cpp" line="335"/>
         <source>Switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="335"/>
+        <location filename="../report/ReportTexts.cpp" line="340"/>
         <source>Recorder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="340"/>
+        <location filename="../report/ReportTexts.cpp" line="345"/>
         <source>Uplink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="345"/>
+        <location filename="../report/ReportTexts.cpp" line="350"/>
         <source>Load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="350"/>
+        <location filename="../report/ReportTexts.cpp" line="355"/>
         <source>% of uplink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="355"/>
+        <location filename="../report/ReportTexts.cpp" line="360"/>
         <source>PoE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="360"/>
+        <location filename="../report/ReportTexts.cpp" line="365"/>
         <source>PoE budget</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="365"/>
+        <location filename="../report/ReportTexts.cpp" line="370"/>
         <source>PoE per camera (W)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="370"/>
+        <location filename="../report/ReportTexts.cpp" line="375"/>
         <source>not checked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="375"/>
+        <location filename="../report/ReportTexts.cpp" line="380"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="380"/>
+        <location filename="../report/ReportTexts.cpp" line="385"/>
         <source>Incoming limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="385"/>
+        <location filename="../report/ReportTexts.cpp" line="390"/>
         <source>Incoming</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="390"/>
+        <location filename="../report/ReportTexts.cpp" line="395"/>
         <source>% of limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="395"/>
+        <location filename="../report/ReportTexts.cpp" line="400"/>
         <source>Usable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="400"/>
+        <location filename="../report/ReportTexts.cpp" line="405"/>
         <source>Needed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="405"/>
+        <location filename="../report/ReportTexts.cpp" line="410"/>
         <source>Days that fit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="410"/>
+        <location filename="../report/ReportTexts.cpp" line="415"/>
         <source>Link speeds are decimal: 1 Mbps is 1000 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="415"/>
+        <location filename="../report/ReportTexts.cpp" line="420"/>
         <source>A switch is busy when its load passes 70 % of its uplink. A switch or recorder is over when a load passes its limit, its PoE budget or its usable storage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="421"/>
+        <location filename="../report/ReportTexts.cpp" line="426"/>
         <source>%1 (Mbps)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2720,7 +2894,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="426"/>
+        <location filename="../report/ReportTexts.cpp" line="431"/>
         <location filename="../report/SiteWorkbook.cpp" line="419"/>
         <location filename="../report/SiteWorkbook.cpp" line="422"/>
         <location filename="../report/SiteWorkbook.cpp" line="516"/>
@@ -2728,12 +2902,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="431"/>
+        <location filename="../report/ReportTexts.cpp" line="436"/>
         <source>%1 (W)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="436"/>
+        <location filename="../report/ReportTexts.cpp" line="441"/>
         <location filename="../report/SiteWorkbook.cpp" line="424"/>
         <location filename="../report/SiteWorkbook.cpp" line="517"/>
         <source>%1 (TB)</source>

@@ -143,245 +143,276 @@
         <translation>无法将站点文件 %1 交给正在运行的程序。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="54"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="55"/>
         <source>Site files (*.%1)</source>
         <translation>站点文件 (*.%1)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="94"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="242"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="110"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="273"/>
         <location filename="../report/SiteReport.cpp" line="17"/>
         <source>Bandwidth Calculator</source>
         <translation>带宽计算器</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="199"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="216"/>
         <source>New</source>
         <translation>新建</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="200"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="217"/>
         <source>Open...</source>
         <translation>打开...</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="201"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="218"/>
         <source>Open Recent</source>
         <translation>最近打开</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="203"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="220"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="435"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="204"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="221"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
         <source>Save As...</source>
         <translation>另存为...</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="206"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="226"/>
         <source>Site Details...</source>
         <translation>站点信息...</translation>
     </message>
     <message>
         <location filename="../main.cpp" line="88"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="284"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="287"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="293"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="307"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="314"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="324"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="336"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="315"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="317"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="323"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="337"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="344"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="354"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="366"/>
         <source>Open Site</source>
         <translation>打开站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="275"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="306"/>
         <source>New Site</source>
         <translation>新建站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="293"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="307"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="323"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="337"/>
         <source>%1 could not be opened.
 %2</source>
         <translation>无法打开 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="359"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="375"/>
         <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="389"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="419"/>
         <source>Save Site</source>
         <translation>保存站点</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="382"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="412"/>
         <source>Save Site As</source>
         <translation>站点另存为</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="401"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="431"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
         <translation>站点“%1”有未保存的更改。是否保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="435"/>
         <source>Don&apos;t Save</source>
         <translation>不保存</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="405"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="519"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="435"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="559"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="86"/>
         <source>Undo %1</source>
         <translation>撤销 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="70"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="86"/>
         <source>Redo %1</source>
         <translation>重做 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="87"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="71"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="87"/>
         <source>Redo</source>
         <translation>重做</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="325"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="223"/>
+        <source>Import Groups...</source>
+        <translation>导入设备组...</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="224"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="234"/>
+        <source>Paste Groups</source>
+        <translation>粘贴设备组</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="355"/>
         <source>Open %1? The site &quot;%2&quot; will be closed.</source>
         <translation>打开 %1？站点“%2”将被关闭。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="326"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
         <source>Open</source>
         <translation>打开</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="326"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="356"/>
         <source>Skip</source>
         <translation>跳过</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="341"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="371"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="360"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="390"/>
         <source>%1 was changed by another program since it was opened.</source>
         <translation>自打开以来，%1 已被其他程序修改。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="361"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="391"/>
         <source>Replace</source>
         <translation>替换</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="402"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="432"/>
         <source>The site &quot;%1&quot; has unsaved changes. Do you want to save them before %2 opens?</source>
         <translation>站点“%1”有未保存的更改。是否在打开 %2 之前保存？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="467"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="482"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="491"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="497"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
         <source>Unsaved Work</source>
         <translation>未保存的工作</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="461"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="491"/>
         <source>The copy of unsaved work from the last run cannot be read. It was kept as %1.
 %2</source>
         <translation>上次运行留下的未保存工作副本无法读取，已保留为 %1。
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="468"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="498"/>
         <source>The program ended last time without saving the site. A copy of the unsaved work was kept on %1 (groups: %2). Restore it?</source>
         <translation>上次程序结束时站点未保存。未保存工作的副本已于 %1 保留（设备组：%2）。是否恢复？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="472"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="502"/>
         <source>Restore</source>
         <translation>恢复</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="472"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="502"/>
         <source>Discard</source>
         <translation>丢弃</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="510"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="542"/>
         <source>Save Screenshot</source>
         <translation>保存截图</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="510"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="542"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="511"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="544"/>
         <source>Save PDF Report</source>
         <translation>保存 PDF 报告</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="511"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="544"/>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF 文档 (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="546"/>
+        <source>Export Groups as CSV</source>
+        <translation>将设备组导出为 CSV</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="546"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="550"/>
         <source>Save Excel Workbook</source>
         <translation>保存 Excel 工作簿</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="512"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="550"/>
         <source>Excel workbooks (*.xlsx)</source>
         <translation>Excel 工作簿 (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="519"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="559"/>
         <source>Writing %1</source>
         <translation>正在写入 %1</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="563"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="603"/>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 已存在。要替换它吗？</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="532"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="572"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="532"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="572"/>
         <source>Saved to %1.</source>
         <translation>已保存到 %1。</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="673"/>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="676"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="634"/>
+        <source>Import Groups</source>
+        <translation>导入设备组</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="634"/>
+        <source>Camera schedules (*.csv)</source>
+        <translation>摄像机清单 (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="745"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="748"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="676"/>
+        <location filename="../ui/BandwidthCalculator/BandwidthCalculator.cpp" line="748"/>
         <source>Exit the Bandwidth Calculator software?</source>
         <translation>确定要退出带宽计算器吗？</translation>
     </message>
@@ -391,233 +422,233 @@
     <message>
         <location filename="../data/CameraSchedule.cpp" line="33"/>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>编号</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="34"/>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="35"/>
         <source>Device type</source>
-        <translation type="unfinished">设备类型</translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="36"/>
         <source>Channels</source>
-        <translation type="unfinished">通道数</translation>
+        <translation>通道数</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="37"/>
         <source>Streams</source>
-        <translation type="unfinished">码流数</translation>
+        <translation>码流数</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="38"/>
         <source>Rate mode</source>
-        <translation type="unfinished">码率方式</translation>
+        <translation>码率模式</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="39"/>
         <source>Resolution</source>
-        <translation type="unfinished">分辨率</translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="40"/>
         <source>Frame rate</source>
-        <translation type="unfinished">帧率</translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="41"/>
         <source>Encoding</source>
-        <translation type="unfinished">编码类型</translation>
+        <translation>编码</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="42"/>
         <source>Bit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>码率</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="44"/>
         <source>Scene</source>
-        <translation type="unfinished">场景</translation>
+        <translation>场景</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="45"/>
         <source>Switch</source>
-        <translation type="unfinished">交换机</translation>
+        <translation>交换机</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="46"/>
         <source>Recorder</source>
-        <translation type="unfinished">录像机</translation>
+        <translation>录像机</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="47"/>
         <source>PoE class</source>
-        <translation type="unfinished">PoE 等级</translation>
+        <translation>PoE等级</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="48"/>
         <source>Recording mode</source>
-        <translation type="unfinished"></translation>
+        <translation>录像方式</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="50"/>
         <source>Event share</source>
-        <translation type="unfinished"></translation>
+        <translation>事件占比</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="52"/>
         <source>Recorded streams</source>
-        <translation type="unfinished"></translation>
+        <translation>录像码流数</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="54"/>
         <source>Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>保存天数</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="206"/>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行：%2</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="207"/>
         <source>Row %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行，%2：%3</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="214"/>
         <source>&quot;%1&quot; is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是整数</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="224"/>
         <source>&quot;%1&quot; is not a whole number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是大于等于 1 的整数</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="234"/>
         <source>&quot;%1&quot; is longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”超过 %2 个字符</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="238"/>
         <source>the name holds control characters such as line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>名称中含有换行等控制字符</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="249"/>
         <source>&quot;%1&quot; is not IPC or DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是 IPC 或 DVR</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="263"/>
         <source>%1 is not between 1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不在 1 到 %2 之间</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="277"/>
         <location filename="../data/CameraSchedule.cpp" line="396"/>
         <source>&quot;%1&quot; is not %2 or %3</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是 %2 或 %3</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="286"/>
         <source>the text is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>文本超过 %1 个字符</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="288"/>
         <source>the text holds control characters such as line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>文本中含有换行等控制字符</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="305"/>
         <source>a scene-rated group must name its scene</source>
-        <translation type="unfinished"></translation>
+        <translation>按场景码率的设备组必须给出场景</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="318"/>
         <source>&quot;%1&quot; is not a number of kbps from 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是 0 到 %2 之间的 kbps 数</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="329"/>
         <source>the bit-rate tables give no rate for this device type, resolution, encoding and frame rate; give a bit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>码率表中没有该设备类型、分辨率、编码和帧率的码率；请给出码率</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="331"/>
         <source>the scene table recommends no rate for this scene, encoding and resolution; give a bit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>场景表中没有该场景、编码和分辨率的推荐码率；请给出码率</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="367"/>
         <source>&quot;%1&quot; is not a whole number from 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是 0 到 %2 之间的整数</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="371"/>
         <source>only a group of IP cameras has a PoE class</source>
-        <translation type="unfinished"></translation>
+        <translation>只有网络摄像机（IPC）设备组才有 PoE 等级</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="379"/>
         <source>the site has no switch &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>站点没有交换机“%1”</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="381"/>
         <source>the site has no recorder &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>站点没有录像机“%1”</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="413"/>
         <source>%1 is not between %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不在 %2 到 %3 之间</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="434"/>
         <source>%1 is not between 1 and the group&apos;s %2 streams</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不在 1 到该设备组的 %2 路码流之间</translation>
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="452"/>
         <source>&quot;%1&quot; is not %2 or a whole number of days from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是 %2，也不是 %3 到 %4 之间的整数天</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="529"/>
+        <location filename="../data/CameraSchedule.cpp" line="530"/>
         <source>(not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>（不读取）</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="593"/>
+        <location filename="../data/CameraSchedule.cpp" line="594"/>
         <source>The schedule cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该清单：%1。</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="622"/>
+        <location filename="../data/CameraSchedule.cpp" line="623"/>
         <source>Columns %1 and %2 are both read as %3; read one of them as another column or not at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列和第 %2 列都读作%3；请把其中一列读作其他列或不读取。</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="630"/>
+        <location filename="../data/CameraSchedule.cpp" line="631"/>
         <source>No column is read as %1: every group needs its number of channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有读作%1的列：每个设备组都需要通道数。</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="684"/>
+        <location filename="../data/CameraSchedule.cpp" line="685"/>
         <source>The site holds %1 groups and the schedule adds %2; a site holds at most %3 groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>站点已有 %1 个设备组，清单要添加 %2 个；一个站点最多容纳 %3 个设备组。</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="706"/>
+        <location filename="../data/CameraSchedule.cpp" line="707"/>
         <source>The camera schedule could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将摄像机清单保存到 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -657,50 +688,50 @@
 <context>
     <name>CsvText</name>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="592"/>
+        <location filename="../data/CameraSchedule.cpp" line="593"/>
         <location filename="../data/CsvText.cpp" line="208"/>
         <source>The schedule is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>该清单大于 %1 MiB。</translation>
     </message>
     <message>
         <location filename="../data/CsvText.cpp" line="116"/>
         <source>Row %1 has more than %2 columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行超过 %2 列。</translation>
     </message>
     <message>
         <location filename="../data/CsvText.cpp" line="122"/>
         <source>Row %1 has a field longer than %2 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行有超过 %2 个字符的字段。</translation>
     </message>
     <message>
         <location filename="../data/CsvText.cpp" line="149"/>
         <source>The schedule has more than %1 rows of groups; a site holds at most %1 groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>该清单有超过 %1 行设备组；一个站点最多容纳 %1 个设备组。</translation>
     </message>
     <message>
         <location filename="../data/CsvText.cpp" line="166"/>
         <source>There is not enough memory to read the schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足，无法读取该清单。</translation>
     </message>
     <message>
         <location filename="../data/CsvText.cpp" line="178"/>
         <source>Row %1 has a quote inside a field that does not begin with one, or text after the closing quote of a field.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行在不以引号开头的字段中含有引号，或在字段的结束引号之后还有文字。</translation>
     </message>
     <message>
         <location filename="../data/CsvText.cpp" line="185"/>
         <source>Row %1 opens a quote that is not closed before the end of the schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行的引号直到清单结尾都没有闭合。</translation>
     </message>
     <message>
         <location filename="../data/CsvText.cpp" line="198"/>
         <source>The schedule is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>该清单是空的。</translation>
     </message>
     <message>
         <location filename="../data/CsvText.cpp" line="213"/>
         <source>The schedule is not text: it holds NUL characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>该清单不是文本：其中含有 NUL 字符。</translation>
     </message>
 </context>
 <context>
@@ -755,7 +786,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="89"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="260"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="267"/>
         <source>Add Device</source>
         <translation>添加设备</translation>
     </message>
@@ -771,7 +802,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="195"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="559"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="565"/>
         <source>Device Type :</source>
         <translation>设备类型：</translation>
     </message>
@@ -807,13 +838,13 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="357"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="679"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="685"/>
         <source>Encoding Type :</source>
         <translation>编码类型：</translation>
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="399"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="476"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="483"/>
         <source>Recommend Rate :</source>
         <translation>推荐码率：</translation>
     </message>
@@ -823,97 +854,97 @@
         <translation>录像：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="469"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="261"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="475"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
         <source>+ Add</source>
         <translation>+ 添加</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="482"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="488"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="532"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="538"/>
         <source>Setting Parameters :</source>
         <translation>参数设置：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="583"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="589"/>
         <source>Custom BandWidth (Mbps) :</source>
         <translation>自定义带宽（Mbps）：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="607"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="613"/>
         <source>Net Link :</source>
         <translation>网络链路：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="631"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="637"/>
         <source>Select BandWidth :</source>
         <translation>选择带宽：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="655"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="661"/>
         <source>Video Standard :</source>
         <translation>视频制式：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="703"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="709"/>
         <source>Stream Type :</source>
         <translation>码流类型：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="727"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="733"/>
         <source>Stream Count :</source>
         <translation>码流数量：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="305"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="312"/>
         <source>Channel Name</source>
         <translation>通道名称</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="311"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="346"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="318"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="353"/>
         <source>PAL</source>
         <translation>PAL</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="312"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="346"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="319"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="353"/>
         <source>NTSC</source>
         <translation>NTSC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="313"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="335"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="320"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="342"/>
         <source>IPC</source>
         <translation>IPC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="313"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="335"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="320"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="342"/>
         <source>DVR</source>
         <translation>DVR</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="351"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="358"/>
         <source>Main stream</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="352"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="359"/>
         <source>Sub stream</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="592"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="599"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="261"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
@@ -948,42 +979,42 @@
         <translation>隐藏或显示编辑面板</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="260"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="267"/>
         <source>Change %1</source>
         <translation>修改 %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="592"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="599"/>
         <source>The site holds %1 groups, as many as a site can hold.</source>
         <translation>站点已有 %1 个设备组，已达上限。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="660"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="680"/>
         <source>Recording: %1</source>
         <translation>录像：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="683"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="703"/>
         <source>%1 kbps is not a rate from 0 to 204800 kbps.</source>
         <translation>%1 kbps 不在 0 到 204800 kbps 之间。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="685"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="705"/>
         <source>&quot;%1&quot; is not a number. Enter a rate from 0 to 204800 kbps.</source>
         <translation>“%1”不是数字。请输入 0 到 204800 kbps 之间的码率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="687"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="707"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation>该场景没有此编码类型和分辨率的推荐码率。请输入码率，或选择其他分辨率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="689"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="709"/>
         <source>The rate field is empty. Enter a rate in kbps before updating.</source>
         <translation>码率为空。更新前请输入码率（kbps）。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="690"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="710"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation>码率栏为空。请先输入以 kbps 为单位的码率，再添加。</translation>
     </message>
@@ -1152,8 +1183,135 @@
     </message>
     <message>
         <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="40"/>
+        <source>   Groups as CSV...</source>
+        <translation>   设备组 CSV...</translation>
+    </message>
+    <message>
+        <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="46"/>
         <source>   Site Details...</source>
         <translation>   站点信息...</translation>
+    </message>
+</context>
+<context>
+    <name>GroupImport</name>
+    <message>
+        <location filename="../ui/GroupImport.cpp" line="19"/>
+        <location filename="../ui/GroupImport.cpp" line="52"/>
+        <source>Import Groups</source>
+        <translation>导入设备组</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImport.cpp" line="20"/>
+        <source>%1 cannot be imported: %2</source>
+        <translation>无法导入 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImport.cpp" line="31"/>
+        <source>Paste Groups</source>
+        <translation>粘贴设备组</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImport.cpp" line="31"/>
+        <source>The clipboard holds no groups: %1</source>
+        <translation>剪贴板中没有设备组：%1</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImport.cpp" line="35"/>
+        <source>The clipboard</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/GroupImport.cpp" line="49"/>
+        <source>%n group(s) added</source>
+        <translation>
+            <numerusform>已添加 %n 个设备组</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/GroupImport.cpp" line="51"/>
+        <source>, %n row(s) left out</source>
+        <translation>
+            <numerusform>，%n 行未导入</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GroupImportDialog</name>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.ui" line="27"/>
+        <source>Columns read as:</source>
+        <translation>各列读作：</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.ui" line="49"/>
+        <source>Rows:</source>
+        <translation>各行：</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="59"/>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="59"/>
+        <source>Outcome</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="76"/>
+        <source>Import Groups</source>
+        <translation>导入设备组</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="83"/>
+        <source>Rows and what they give</source>
+        <translation>各行及其结果</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="88"/>
+        <source>Columns read as</source>
+        <translation>各列读作</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="114"/>
+        <source>%1: %n row(s) after the header.</source>
+        <translation>
+            <numerusform>%1：表头之后有 %n 行。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="116"/>
+        <source>The file is not UTF-8; it was read as GB18030, as Chinese spreadsheets write it.</source>
+        <translation>该文件不是 UTF-8 编码，已按中文电子表格所用的 GB18030 编码读取。</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="135"/>
+        <source>Column %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="137"/>
+        <source>Column %1, %2, read as</source>
+        <translation>第 %1 列（%2）读作</translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="165"/>
+        <source>adds %1: %2, %3 × %4, %5 kbps</source>
+        <translation>添加 %1：%2，%3 × %4，%5 kbps</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="189"/>
+        <source>%n group(s) will be added</source>
+        <translation>
+            <numerusform>将添加 %n 个设备组</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="191"/>
+        <source>; %n row(s) left out</source>
+        <translation>
+            <numerusform>；%n 行不导入</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1845,12 +2003,12 @@
 <context>
     <name>ReportFiles</name>
     <message>
-        <location filename="../report/ReportFiles.cpp" line="12"/>
+        <location filename="../report/ReportFiles.cpp" line="14"/>
         <source>%1 could not be written: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location filename="../report/ReportFiles.cpp" line="55"/>
+        <location filename="../report/ReportFiles.cpp" line="67"/>
         <source>the picture could not be made.</source>
         <translation>无法生成图片。</translation>
     </message>
@@ -2290,12 +2448,17 @@
         <translation>更改录像方式</translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="359"/>
+        <location filename="../site/SiteHistory.cpp" line="358"/>
+        <source>import groups</source>
+        <translation>导入设备组</translation>
+    </message>
+    <message>
+        <location filename="../site/SiteHistory.cpp" line="365"/>
         <source>place groups on recorders</source>
         <translation>把设备组分配到录像机</translation>
     </message>
     <message>
-        <location filename="../site/SiteHistory.cpp" line="367"/>
+        <location filename="../site/SiteHistory.cpp" line="373"/>
         <source>split %1</source>
         <translation>拆分 %1</translation>
     </message>
@@ -2371,333 +2534,339 @@
         <translation>站点带宽报告</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="36"/>
+        <location filename="../report/ReportTexts.cpp" line="34"/>
+        <source>en</source>
+        <comment>the code of the language of this translation</comment>
+        <translation>zh</translation>
+    </message>
+    <message>
+        <location filename="../report/ReportTexts.cpp" line="41"/>
         <source>No.</source>
         <translation>序号</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="38"/>
+        <location filename="../report/ReportTexts.cpp" line="43"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="40"/>
-        <location filename="../report/ReportTexts.cpp" line="238"/>
+        <location filename="../report/ReportTexts.cpp" line="45"/>
+        <location filename="../report/ReportTexts.cpp" line="243"/>
         <source>Device type</source>
         <translation>设备类型</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="42"/>
-        <location filename="../report/ReportTexts.cpp" line="164"/>
+        <location filename="../report/ReportTexts.cpp" line="47"/>
+        <location filename="../report/ReportTexts.cpp" line="169"/>
         <source>Channels</source>
         <translation>通道数</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="44"/>
+        <location filename="../report/ReportTexts.cpp" line="49"/>
         <source>Streams</source>
         <translation>码流数</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="46"/>
+        <location filename="../report/ReportTexts.cpp" line="51"/>
         <source>Rate mode</source>
         <translation>码率方式</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="48"/>
-        <location filename="../report/ReportTexts.cpp" line="295"/>
+        <location filename="../report/ReportTexts.cpp" line="53"/>
+        <location filename="../report/ReportTexts.cpp" line="300"/>
         <source>Resolution</source>
         <translation>分辨率</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="50"/>
-        <location filename="../report/ReportTexts.cpp" line="300"/>
+        <location filename="../report/ReportTexts.cpp" line="55"/>
+        <location filename="../report/ReportTexts.cpp" line="305"/>
         <source>Frame rate</source>
         <translation>帧率</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="52"/>
-        <location filename="../report/ReportTexts.cpp" line="270"/>
+        <location filename="../report/ReportTexts.cpp" line="57"/>
+        <location filename="../report/ReportTexts.cpp" line="275"/>
         <source>Encoding</source>
         <translation>编码类型</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="54"/>
-        <location filename="../report/ReportTexts.cpp" line="305"/>
+        <location filename="../report/ReportTexts.cpp" line="59"/>
+        <location filename="../report/ReportTexts.cpp" line="310"/>
         <source>Bit rate (kbps)</source>
         <translation>码率（kbps）</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="56"/>
+        <location filename="../report/ReportTexts.cpp" line="61"/>
         <source>Bandwidth (kbps)</source>
         <translation>带宽（kbps）</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="94"/>
+        <location filename="../report/ReportTexts.cpp" line="99"/>
         <source>Fixed</source>
         <translation>固定码率</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="124"/>
+        <location filename="../report/ReportTexts.cpp" line="129"/>
         <source>Other groups (%1)</source>
         <translation>其他设备组（%1）</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="129"/>
+        <location filename="../report/ReportTexts.cpp" line="134"/>
         <source>Site</source>
         <translation>站点</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="134"/>
+        <location filename="../report/ReportTexts.cpp" line="139"/>
         <source>Customer</source>
         <translation>客户</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="139"/>
+        <location filename="../report/ReportTexts.cpp" line="144"/>
         <source>Address</source>
         <translation>地址</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="144"/>
+        <location filename="../report/ReportTexts.cpp" line="149"/>
         <source>Planner</source>
         <translation>规划人员</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="149"/>
+        <location filename="../report/ReportTexts.cpp" line="154"/>
         <source>Notes</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="154"/>
+        <location filename="../report/ReportTexts.cpp" line="159"/>
         <source>Date</source>
         <translation>日期</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="159"/>
+        <location filename="../report/ReportTexts.cpp" line="164"/>
         <source>Prepared with</source>
         <translation>生成工具</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="169"/>
+        <location filename="../report/ReportTexts.cpp" line="174"/>
         <source>IPC channels</source>
         <translation>IPC 通道数</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="174"/>
+        <location filename="../report/ReportTexts.cpp" line="179"/>
         <source>DVR channels</source>
         <translation>DVR 通道数</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="179"/>
+        <location filename="../report/ReportTexts.cpp" line="184"/>
         <source>Bandwidth of the groups</source>
         <translation>设备组带宽合计</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="184"/>
+        <location filename="../report/ReportTexts.cpp" line="189"/>
         <source>Required link bandwidth</source>
         <translation>所需链路带宽</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="189"/>
+        <location filename="../report/ReportTexts.cpp" line="194"/>
         <source>The link is planned for 70 % load: the required bandwidth is the groups&apos; bandwidth × 10 ÷ 7, rounded up. As in the calculator&apos;s window, 1 Mbps counts 1024 kbps and 1 Gbps counts 1024 Mbps.</source>
         <translation>链路按 70% 负载规划：所需带宽为设备组带宽 × 10 ÷ 7，向上取整。与计算器窗口相同，1 Mbps 按 1024 kbps 计，1 Gbps 按 1024 Mbps 计。</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="196"/>
+        <location filename="../report/ReportTexts.cpp" line="201"/>
         <source>Retention (days)</source>
         <translation>保留天数</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="201"/>
+        <location filename="../report/ReportTexts.cpp" line="206"/>
         <source>Recording (hours a day)</source>
         <translation>每天录像小时数</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="206"/>
+        <location filename="../report/ReportTexts.cpp" line="211"/>
         <source>Storage needed</source>
         <translation>所需存储空间</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="212"/>
+        <location filename="../report/ReportTexts.cpp" line="217"/>
         <source>Each group&apos;s storage: its channels&apos; bit rates × recorded streams × 3600 seconds × hours a day × the share of the time it records (the event share, or all of it) × its days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
         <translation>每个设备组的存储空间：各通道码率 × 录制码流数 × 3600 秒 × 每天录像小时数 × 录像时间占比（事件占比，或全部时间）× 该组的保留天数，采用十进制单位（1 GB = 1,000,000,000 字节，1 TB = 1,000 GB）。</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="216"/>
+        <location filename="../report/ReportTexts.cpp" line="221"/>
         <source>The estimate records one stream per channel at its group&apos;s bit rate: the channels&apos; bit rates × 3600 seconds × hours a day × days of retention, in decimal units (1 GB = 1,000,000,000 bytes, 1 TB = 1,000 GB).</source>
         <translation>估算按每个通道录制一路码流、使用其设备组的码率计算：各通道码率 × 3600 秒 × 每天录像小时数 × 保留天数，采用十进制单位（1 GB = 1,000,000,000 字节，1 TB = 1,000 GB）。</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="223"/>
+        <location filename="../report/ReportTexts.cpp" line="228"/>
         <source>Recording</source>
         <translation>录像方式</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="228"/>
+        <location filename="../report/ReportTexts.cpp" line="233"/>
         <source>Recorded streams</source>
         <translation>录制码流数</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="233"/>
+        <location filename="../report/ReportTexts.cpp" line="238"/>
         <source>Share of the time recorded</source>
         <translation>录像时间占比</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="243"/>
+        <location filename="../report/ReportTexts.cpp" line="248"/>
         <source>Network link</source>
         <translation>网络链路</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="248"/>
+        <location filename="../report/ReportTexts.cpp" line="253"/>
         <source>Link bandwidth</source>
         <translation>链路带宽</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="254"/>
+        <location filename="../report/ReportTexts.cpp" line="259"/>
         <source>%1 Mbps (custom)</source>
         <translation>%1 Mbps（自定义）</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="260"/>
+        <location filename="../report/ReportTexts.cpp" line="265"/>
         <source>Video standard</source>
         <translation>视频制式</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="275"/>
+        <location filename="../report/ReportTexts.cpp" line="280"/>
         <source>Stream type</source>
         <translation>码流类型</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="280"/>
+        <location filename="../report/ReportTexts.cpp" line="285"/>
         <source>Main stream</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="280"/>
+        <location filename="../report/ReportTexts.cpp" line="285"/>
         <source>Sub stream</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="285"/>
+        <location filename="../report/ReportTexts.cpp" line="290"/>
         <source>Stream count</source>
         <translation>码流数量</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="290"/>
+        <location filename="../report/ReportTexts.cpp" line="295"/>
         <source>Proposal</source>
         <translation>建议</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="310"/>
+        <location filename="../report/ReportTexts.cpp" line="315"/>
         <source>Resolution priority</source>
         <translation>分辨率优先</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="315"/>
+        <location filename="../report/ReportTexts.cpp" line="320"/>
         <source>Frame-rate priority</source>
         <translation>帧率优先</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="320"/>
+        <location filename="../report/ReportTexts.cpp" line="325"/>
         <source>No setting fits the link.</source>
         <translation>没有适合此链路的设置。</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="325"/>
+        <location filename="../report/ReportTexts.cpp" line="330"/>
         <source>Network</source>
         <translation>网络</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="330"/>
+        <location filename="../report/ReportTexts.cpp" line="335"/>
         <source>Switch</source>
         <translation>交换机</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="335"/>
+        <location filename="../report/ReportTexts.cpp" line="340"/>
         <source>Recorder</source>
         <translation>录像机</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="340"/>
+        <location filename="../report/ReportTexts.cpp" line="345"/>
         <source>Uplink</source>
         <translation>上行链路</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="345"/>
+        <location filename="../report/ReportTexts.cpp" line="350"/>
         <source>Load</source>
         <translation>负载</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="350"/>
+        <location filename="../report/ReportTexts.cpp" line="355"/>
         <source>% of uplink</source>
         <translation>占上行链路 %</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="355"/>
+        <location filename="../report/ReportTexts.cpp" line="360"/>
         <source>PoE</source>
         <translation>PoE</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="360"/>
+        <location filename="../report/ReportTexts.cpp" line="365"/>
         <source>PoE budget</source>
         <translation>PoE 预算</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="365"/>
+        <location filename="../report/ReportTexts.cpp" line="370"/>
         <source>PoE per camera (W)</source>
         <translation>每台摄像机 PoE（W）</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="370"/>
+        <location filename="../report/ReportTexts.cpp" line="375"/>
         <source>not checked</source>
         <translation>不检查</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="375"/>
+        <location filename="../report/ReportTexts.cpp" line="380"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="380"/>
+        <location filename="../report/ReportTexts.cpp" line="385"/>
         <source>Incoming limit</source>
         <translation>接入上限</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="385"/>
+        <location filename="../report/ReportTexts.cpp" line="390"/>
         <source>Incoming</source>
         <translation>接入</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="390"/>
+        <location filename="../report/ReportTexts.cpp" line="395"/>
         <source>% of limit</source>
         <translation>占上限 %</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="395"/>
+        <location filename="../report/ReportTexts.cpp" line="400"/>
         <source>Usable</source>
         <translation>可用</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="400"/>
+        <location filename="../report/ReportTexts.cpp" line="405"/>
         <source>Needed</source>
         <translation>所需</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="405"/>
+        <location filename="../report/ReportTexts.cpp" line="410"/>
         <source>Days that fit</source>
         <translation>可保存天数</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="410"/>
+        <location filename="../report/ReportTexts.cpp" line="415"/>
         <source>Link speeds are decimal: 1 Mbps is 1000 kbps.</source>
         <translation>链路速率采用十进制：1 Mbps 按 1000 kbps 计。</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="415"/>
+        <location filename="../report/ReportTexts.cpp" line="420"/>
         <source>A switch is busy when its load passes 70 % of its uplink. A switch or recorder is over when a load passes its limit, its PoE budget or its usable storage.</source>
         <translation>交换机负载超过上行链路的 70% 时为繁忙。交换机或录像机的负载超过其上限、PoE 预算或可用存储时为超出。</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="421"/>
+        <location filename="../report/ReportTexts.cpp" line="426"/>
         <source>%1 (Mbps)</source>
         <translation>%1（Mbps）</translation>
     </message>
@@ -2713,7 +2882,7 @@
         <translation>详情</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="426"/>
+        <location filename="../report/ReportTexts.cpp" line="431"/>
         <location filename="../report/SiteWorkbook.cpp" line="419"/>
         <location filename="../report/SiteWorkbook.cpp" line="422"/>
         <location filename="../report/SiteWorkbook.cpp" line="516"/>
@@ -2721,12 +2890,12 @@
         <translation>%1（kbps）</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="431"/>
+        <location filename="../report/ReportTexts.cpp" line="436"/>
         <source>%1 (W)</source>
         <translation>%1（W）</translation>
     </message>
     <message>
-        <location filename="../report/ReportTexts.cpp" line="436"/>
+        <location filename="../report/ReportTexts.cpp" line="441"/>
         <location filename="../report/SiteWorkbook.cpp" line="424"/>
         <location filename="../report/SiteWorkbook.cpp" line="517"/>
         <source>%1 (TB)</source>
