@@ -146,4 +146,18 @@ void runEndActions()
     endActions().clear();
 }
 
+StructDeviceItem cameraGroup(int number)
+{
+    StructDeviceItem group;
+    group.channelGroupNumber = number;
+    group.channelName = groupChannelName(QStringLiteral("Cam"), number);
+    group.resolution = QStringLiteral("1080P(1920x1080)");
+    group.frameRate = QStringLiteral("25");
+    group.encodingType = QStringLiteral("H.264");
+    group.channelCount = 8;
+    group.streamCount = 2;
+    group.bitRate = 2048.0;
+    return group;
+}
+
 } // namespace bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DeviceRecords.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -35,6 +37,9 @@ void click(QWidget* widget);
 // that a profiler can be told to count only inside it, e.g.
 // valgrind --tool=callgrind --collect-atstart=no --toggle-collect='bench::timed*'
 double timed(const std::function<void()>& action);
+
+// A group of 8 cameras at 2048 kbps, two streams each, 1080P at 25 fps.
+StructDeviceItem cameraGroup(int number);
 
 struct MemoryUse
 {

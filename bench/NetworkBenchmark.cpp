@@ -30,15 +30,7 @@ Site networkSite(int groups, bool placed)
     for (int index = 0; index < kRecorders && placed; ++index)
         site.recorders.append({QStringLiteral("NVR %1").arg(index + 1), 10000, 16, 20.0, RaidLevel::Raid6});
     for (int number = 1; number <= groups; ++number) {
-        StructDeviceItem group;
-        group.channelGroupNumber = number;
-        group.channelName = groupChannelName(QStringLiteral("Cam"), number);
-        group.resolution = QStringLiteral("1080P(1920x1080)");
-        group.frameRate = QStringLiteral("25");
-        group.encodingType = QStringLiteral("H.264");
-        group.channelCount = 8;
-        group.streamCount = 2;
-        group.bitRate = 2048.0;
+        StructDeviceItem group = bench::cameraGroup(number);
         if (placed)
             group.placement = {site.switches.at(number % kSwitches).name, site.recorders.at(number % kRecorders).name, 3};
         site.groups.append(group);

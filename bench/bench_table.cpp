@@ -215,6 +215,23 @@ void network(Table& table)
               QStringLiteral("< 16 ms (one frame)"), limitVerdict(large, 16.0));
 }
 
+// Importing a camera schedule of 10,000 groups through its preview, against
+// opening a site file of as many groups.
+void schedule(Table& table)
+{
+    const QString open = QStringLiteral("network/open/10000");
+    const QString import = QStringLiteral("schedule/import/10000");
+    if (!table.has(open) || !table.has(import)) {
+        table.missing(QStringLiteral("6 Camera schedule"));
+        return;
+    }
+    const double opening = table.ms(open);
+    const double importing = table.ms(import);
+    table.row(QStringLiteral("6 Import a 10,000-row camera schedule"), msText(importing),
+              msText(opening) + QStringLiteral(" open the site"), QStringLiteral("<= 2 x reference"),
+              ratioVerdict(importing / opening, 2.0));
+}
+
 void timedAgainstShipped(Table& table, const QString& figure, const QString& name, const QString& large,
                          const QString& shippedText)
 {
@@ -260,6 +277,7 @@ int main(int argc, char** argv)
                         QStringLiteral("net_search/settings_change/"), QStringLiteral("200"),
                         QStringLiteral(" shipped tables"));
     network(table);
+    schedule(table);
     table.rule();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -163,6 +164,7 @@ public:
     {
         m_row = &row;
         m_refusal.reset();
+        readValues();
         converted.rowNumber = row.number;
         StructDeviceItem& group = converted.group;
         group = m_target.defaults;
@@ -193,7 +195,21 @@ private:
         return field < 0 ? QString() : withoutFormulaGuard(m_row->fields.value(field));
     }
 
-    QString value(Column column) const { return cell(column).trimmed(); }
+    void readValues()
+    {
+        for (std::size_t column = 0; column < m_values.size(); ++column) {
+            const int field = m_fieldOf[column];
+            if (field < 0 || field >= m_row->fields.size()) {
+                m_values[column].clear();
+                continue;
+            }
+            const QString& text = m_row->fields.at(field);
+            m_values[column] = text.startsWith(QLatin1Char('\'')) ? text.mid(1).trimmed() : text.trimmed();
+        }
+    }
+
+    // The cell without the spaces around it, as read once for the row.
+    const QString& value(Column column) const { return m_values[static_cast<std::size_t>(column)]; }
     bool hasValue(Column column) const { return !value(column).isEmpty(); }
 
     bool refuse(Column column, const QString& problem)
@@ -266,15 +282,23 @@ private:
 
     bool readRateMode(StructDeviceItem& group)
     {
-        if (!hasValue(Column::RateMode))
+        return readEither(Column::RateMode, {kFixed, RateMode::Fixed}, {kScene, RateMode::Scene}, group.rateMode);
+    }
+
+    // A column of two words, each standing for a value.
+    template<typename Value>
+    bool readEither(Column column, const std::pair<ValueWord, Value>& first, const std::pair<ValueWord, Value>& second,
+                    Value& read)
+    {
+        if (!hasValue(column))
             return true;
-        const QString word = value(Column::RateMode);
-        if (kFixed.matches(word))
-            group.rateMode = RateMode::Fixed;
-        else if (kScene.matches(word))
-            group.rateMode = RateMode::Scene;
+        const QString word = value(column);
+        if (first.first.matches(word))
+            read = first.second;
+        else if (second.first.matches(word))
+            read = second.second;
         else
-            return refuse(Column::RateMode, CameraSchedule::tr("\"%1\" is not %2 or %3").arg(word, kFixed.english, kScene.english));
+            return refuse(column, CameraSchedule::tr("\"%1\" is not %2 or %3").arg(word, first.first.english, second.first.english));
         return true;
     }
 
@@ -385,17 +409,8 @@ private:
 
     bool readRecordingMode(GroupRecording& recording)
     {
-        if (!hasValue(Column::RecordingMode))
-            return true;
-        const QString word = value(Column::RecordingMode);
-        if (kContinuous.matches(word))
-            recording.mode = RecordingMode::Continuous;
-        else if (kEvents.matches(word))
-            recording.mode = RecordingMode::Events;
-        else
-            return refuse(Column::RecordingMode, CameraSchedule::tr("\"%1\" is not %2 or %3")
-                                                     .arg(word, kContinuous.english, kEvents.english));
-        return true;
+        return readEither(Column::RecordingMode, {kContinuous, RecordingMode::Continuous}, {kEvents, RecordingMode::Events},
+                          recording.mode);
     }
 
     // A spreadsheet's percentage cell is written with its "%".
@@ -470,6 +485,7 @@ private:
     const QHash<QString, QString> m_recorders;
     std::array<int, CameraSchedule::kColumnCount> m_fieldOf {};
     const CsvRow* m_row = nullptr;
+    std::array<QString, CameraSchedule::kColumnCount> m_values;
     std::optional<ScheduleRefusal> m_refusal;
 };
 
@@ -646,7 +662,7 @@ ScheduleConversion CameraSchedule::convert(const CsvTable& table, const Schedule
         if (const std::optional<ScheduleRefusal> refusal = converter.convert(row, group))
             conversion.refusals.append(*refusal);
         else
-            conversion.groups.append(group);
+            conversion.groups.append(std::move(group));
     }
     return conversion;
 }

@@ -22,6 +22,9 @@ struct Decoded
 
 bool isValidUtf8(const QByteArray& bytes)
 {
+    // Most schedules are plain ASCII, which needs no decoding to know.
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return true;
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     return state.invalidChars == 0 && state.remainingChars == 0;
@@ -138,6 +141,7 @@ private:
         ++m_rowsEnded;
         QStringList fields;
         fields.swap(m_fields);
+        m_fields.reserve(fields.size());
         if (isBlank(fields))
             return;
         if (m_table.headerRowNumber == 0) {

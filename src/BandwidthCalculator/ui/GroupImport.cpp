@@ -49,5 +49,5 @@ void GroupImport::previewAndAdd(QWidget* parent, SiteSession& session, const Str
     QString result = tr("%n group(s) added", "", groups.size());
     if (preview.leftOut() > 0)
         result += tr(", %n row(s) left out", "", preview.leftOut());
-    aptui::WarningDlg::ShowMessageInfo(tr("Import Groups"), result + QLatin1Char('.'), parent);
+    aptui::WarningDlg::ShowMessageInfo(tr("Import Groups"), tr("%1.", "the end of a sentence").arg(result), parent);
 }

@@ -8,48 +8,59 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHeaderView>
+#include <QStandardItemModel>
 
-#include <algorithm>
 
 namespace {
 const QColor kRefusedColour(0xd0, 0x34, 0x3f);
 } // namespace
 
-// Every row of the schedule with what it gives, in the order of the rows.
+// Every row of the schedule with what it gives, in the order of the rows. The
+// texts are made when a row is shown: a schedule may have 100,000 rows.
 class ImportRowsModel : public QAbstractTableModel
 {
 public:
-    struct Outcome
-    {
-        int rowNumber = 0;
-        QString text;
-        bool refused = false;
-    };
-
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setOutcomes(QVector<Outcome> outcomes)
+    // The groups in row order with the rows they come from, and the refusals
+    // in row order.
+    void setOutcomes(const QVector<StructDeviceItem>& groups, const QVector<int>& groupRows,
+                     const QVector<ScheduleRefusal>& refusals)
     {
         beginResetModel();
-        m_outcomes = std::move(outcomes);
+        m_groups = groups;
+        m_groupRows = groupRows;
+        m_refusals = refusals;
+        m_order.clear();
+        m_order.reserve(groups.size() + refusals.size());
+        int group = 0;
+        int refusal = 0;
+        while (group < groupRows.size() || refusal < refusals.size()) {
+            const bool groupFirst = refusal == refusals.size()
+                || (group < groupRows.size() && groupRows.at(group) < refusals.at(refusal).rowNumber);
+            m_order.append(groupFirst ? group++ : -1 - refusal++);
+        }
         endResetModel();
     }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : m_outcomes.size();
+        return parent.isValid() ? 0 : m_order.size();
     }
 
     int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : 2; }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        const Outcome& outcome = m_outcomes.at(index.row());
-        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-            return index.column() == 0 ? QVariant(outcome.rowNumber) : QVariant(outcome.text);
-        if (role == Qt::ForegroundRole && outcome.refused)
+        const int entry = m_order.at(index.row());
+        const bool refused = entry < 0;
+        if (role == Qt::ForegroundRole && refused)
             return kRefusedColour;
-        return QVariant();
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+            return QVariant();
+        if (index.column() == 0)
+            return refused ? m_refusals.at(-1 - entry).rowNumber : m_groupRows.at(entry);
+        return refused ? m_refusals.at(-1 - entry).message : addedText(m_groups.at(entry));
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -60,7 +71,20 @@ public:
     }
 
 private:
-    QVector<Outcome> m_outcomes;
+    static QString addedText(const StructDeviceItem& group)
+    {
+        return GroupImportDialog::tr("adds %1: %2, %3 × %4, %5 kbps")
+            .arg(group.channelName, deviceKindWord(group.deviceType))
+            .arg(group.channelCount)
+            .arg(group.streamCount)
+            .arg(rateText(group.bitRate));
+    }
+
+    QVector<StructDeviceItem> m_groups;
+    QVector<int> m_groupRows;
+    QVector<ScheduleRefusal> m_refusals;
+    // Each row's group (its index) or refusal (-1 - its index).
+    QVector<int> m_order;
 };
 
 GroupImportDialog::GroupImportDialog(const CsvTable& table, const QString& source, const ScheduleTarget& target,
@@ -121,13 +145,20 @@ void GroupImportDialog::showSource(const QString& source)
 void GroupImportDialog::addColumnChoices()
 {
     const ScheduleMapping mapping = CameraSchedule::automaticMapping(m_table.header);
-    const QVector<ScheduleColumn> columns = CameraSchedule::columns();
+    // One list of the columns serves every choice: a schedule may have 64.
+    auto* columns = new QStandardItemModel(this);
+    auto addColumn = [columns](ScheduleColumn column) {
+        auto* item = new QStandardItem(CameraSchedule::columnTitle(column));
+        item->setData(static_cast<int>(column), Qt::UserRole);
+        columns->appendRow(item);
+    };
+    addColumn(ScheduleColumn::None);
+    for (ScheduleColumn column : CameraSchedule::columns())
+        addColumn(column);
     for (int index = 0; index < m_table.header.size(); ++index) {
         auto* choice = new aptui::ComboBox(ui->m_columnMappingWidget);
         choice->setObjectName(QStringLiteral("columnChoice%1").arg(index + 1));
-        choice->addItem(CameraSchedule::columnTitle(ScheduleColumn::None), static_cast<int>(ScheduleColumn::None));
-        for (ScheduleColumn column : columns)
-            choice->addItem(CameraSchedule::columnTitle(column), static_cast<int>(column));
+        choice->setModel(columns);
         choice->setCurrentIndex(choice->findData(static_cast<int>(mapping.value(index, ScheduleColumn::None))));
         const QString header = m_table.header.at(index).trimmed();
         auto* label = new aptui::Label(ui->m_columnMappingWidget);
@@ -157,25 +188,11 @@ void GroupImportDialog::convert()
     if (problem.isEmpty())
         problem = CameraSchedule::roomProblem(m_siteGroups.size(), m_groups.size());
 
-    QVector<ImportRowsModel::Outcome> outcomes;
-    outcomes.reserve(m_groups.size() + conversion.refusals.size());
-    for (int index = 0; index < m_groups.size(); ++index) {
-        const StructDeviceItem& group = m_groups.at(index);
-        outcomes.append({conversion.groups.at(index).rowNumber,
-                         tr("adds %1: %2, %3 × %4, %5 kbps")
-                             .arg(group.channelName, deviceKindWord(group.deviceType))
-                             .arg(group.channelCount)
-                             .arg(group.streamCount)
-                             .arg(rateText(group.bitRate)),
-                         false});
-    }
-    for (const ScheduleRefusal& refusal : conversion.refusals)
-        outcomes.append({refusal.rowNumber, refusal.message, true});
-    std::stable_sort(outcomes.begin(), outcomes.end(),
-                     [](const ImportRowsModel::Outcome& left, const ImportRowsModel::Outcome& right) {
-                         return left.rowNumber < right.rowNumber;
-                     });
-    m_rows->setOutcomes(outcomes);
+    QVector<int> groupRows;
+    groupRows.reserve(conversion.groups.size());
+    for (const ScheduleGroup& group : qAsConst(conversion.groups))
+        groupRows.append(group.rowNumber);
+    m_rows->setOutcomes(m_groups, groupRows, conversion.refusals);
     ui->importRowsView->resizeColumnToContents(0);
     showOutcome(problem);
 }
@@ -189,6 +206,6 @@ void GroupImportDialog::showOutcome(const QString& problem)
     QString summary = tr("%n group(s) will be added", "", m_groups.size());
     if (m_leftOut > 0)
         summary += tr("; %n row(s) left out", "", m_leftOut);
-    ui->m_labelImportSummary->setText(summary + QLatin1Char('.'));
+    ui->m_labelImportSummary->setText(tr("%1.", "the end of a sentence").arg(summary));
     setOkEnabled(!m_groups.isEmpty());
 }
