@@ -419,233 +419,232 @@
 <context>
     <name>CameraSchedule</name>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="33"/>
+        <location filename="../data/CameraSchedule.cpp" line="34"/>
         <source>Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="34"/>
+        <location filename="../data/CameraSchedule.cpp" line="35"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="35"/>
+        <location filename="../data/CameraSchedule.cpp" line="36"/>
         <source>Device type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="36"/>
+        <location filename="../data/CameraSchedule.cpp" line="37"/>
         <source>Channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="37"/>
+        <location filename="../data/CameraSchedule.cpp" line="38"/>
         <source>Streams</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="38"/>
+        <location filename="../data/CameraSchedule.cpp" line="39"/>
         <source>Rate mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="39"/>
+        <location filename="../data/CameraSchedule.cpp" line="40"/>
         <source>Resolution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="40"/>
+        <location filename="../data/CameraSchedule.cpp" line="41"/>
         <source>Frame rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="41"/>
+        <location filename="../data/CameraSchedule.cpp" line="42"/>
         <source>Encoding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="42"/>
+        <location filename="../data/CameraSchedule.cpp" line="43"/>
         <source>Bit rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="44"/>
+        <location filename="../data/CameraSchedule.cpp" line="45"/>
         <source>Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="45"/>
+        <location filename="../data/CameraSchedule.cpp" line="46"/>
         <source>Switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="46"/>
+        <location filename="../data/CameraSchedule.cpp" line="47"/>
         <source>Recorder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="47"/>
+        <location filename="../data/CameraSchedule.cpp" line="48"/>
         <source>PoE class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="48"/>
+        <location filename="../data/CameraSchedule.cpp" line="49"/>
         <source>Recording mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="50"/>
+        <location filename="../data/CameraSchedule.cpp" line="51"/>
         <source>Event share</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="52"/>
+        <location filename="../data/CameraSchedule.cpp" line="53"/>
         <source>Recorded streams</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="54"/>
+        <location filename="../data/CameraSchedule.cpp" line="55"/>
         <source>Retention</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="206"/>
+        <location filename="../data/CameraSchedule.cpp" line="222"/>
         <source>Row %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="207"/>
+        <location filename="../data/CameraSchedule.cpp" line="223"/>
         <source>Row %1, %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="214"/>
+        <location filename="../data/CameraSchedule.cpp" line="230"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="224"/>
+        <location filename="../data/CameraSchedule.cpp" line="240"/>
         <source>&quot;%1&quot; is not a whole number of 1 or more</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="234"/>
+        <location filename="../data/CameraSchedule.cpp" line="250"/>
         <source>&quot;%1&quot; is longer than %2 characters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="238"/>
+        <location filename="../data/CameraSchedule.cpp" line="254"/>
         <source>the name holds control characters such as line breaks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="249"/>
+        <location filename="../data/CameraSchedule.cpp" line="265"/>
         <source>&quot;%1&quot; is not IPC or DVR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="263"/>
+        <location filename="../data/CameraSchedule.cpp" line="279"/>
         <source>%1 is not between 1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="277"/>
-        <location filename="../data/CameraSchedule.cpp" line="396"/>
+        <location filename="../data/CameraSchedule.cpp" line="301"/>
         <source>&quot;%1&quot; is not %2 or %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="286"/>
+        <location filename="../data/CameraSchedule.cpp" line="310"/>
         <source>the text is longer than %1 characters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="288"/>
+        <location filename="../data/CameraSchedule.cpp" line="312"/>
         <source>the text holds control characters such as line breaks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="305"/>
+        <location filename="../data/CameraSchedule.cpp" line="329"/>
         <source>a scene-rated group must name its scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="318"/>
+        <location filename="../data/CameraSchedule.cpp" line="342"/>
         <source>&quot;%1&quot; is not a number of kbps from 0 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="329"/>
+        <location filename="../data/CameraSchedule.cpp" line="353"/>
         <source>the bit-rate tables give no rate for this device type, resolution, encoding and frame rate; give a bit rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="331"/>
+        <location filename="../data/CameraSchedule.cpp" line="355"/>
         <source>the scene table recommends no rate for this scene, encoding and resolution; give a bit rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="367"/>
+        <location filename="../data/CameraSchedule.cpp" line="391"/>
         <source>&quot;%1&quot; is not a whole number from 0 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="371"/>
+        <location filename="../data/CameraSchedule.cpp" line="395"/>
         <source>only a group of IP cameras has a PoE class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="379"/>
+        <location filename="../data/CameraSchedule.cpp" line="403"/>
         <source>the site has no switch &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="381"/>
+        <location filename="../data/CameraSchedule.cpp" line="405"/>
         <source>the site has no recorder &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="413"/>
+        <location filename="../data/CameraSchedule.cpp" line="428"/>
         <source>%1 is not between %2 and %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="434"/>
+        <location filename="../data/CameraSchedule.cpp" line="449"/>
         <source>%1 is not between 1 and the group&apos;s %2 streams</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="452"/>
+        <location filename="../data/CameraSchedule.cpp" line="467"/>
         <source>&quot;%1&quot; is not %2 or a whole number of days from %3 to %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="530"/>
+        <location filename="../data/CameraSchedule.cpp" line="546"/>
         <source>(not read)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="594"/>
+        <location filename="../data/CameraSchedule.cpp" line="610"/>
         <source>The schedule cannot be read: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="623"/>
+        <location filename="../data/CameraSchedule.cpp" line="639"/>
         <source>Columns %1 and %2 are both read as %3; read one of them as another column or not at all.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="631"/>
+        <location filename="../data/CameraSchedule.cpp" line="647"/>
         <source>No column is read as %1: every group needs its number of channels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="685"/>
+        <location filename="../data/CameraSchedule.cpp" line="701"/>
         <source>The site holds %1 groups and the schedule adds %2; a site holds at most %3 groups.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="707"/>
+        <location filename="../data/CameraSchedule.cpp" line="723"/>
         <source>The camera schedule could not be saved to %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -687,48 +686,48 @@
 <context>
     <name>CsvText</name>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="593"/>
-        <location filename="../data/CsvText.cpp" line="208"/>
+        <location filename="../data/CameraSchedule.cpp" line="609"/>
+        <location filename="../data/CsvText.cpp" line="212"/>
         <source>The schedule is larger than %1 MiB.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CsvText.cpp" line="116"/>
+        <location filename="../data/CsvText.cpp" line="119"/>
         <source>Row %1 has more than %2 columns.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CsvText.cpp" line="122"/>
+        <location filename="../data/CsvText.cpp" line="125"/>
         <source>Row %1 has a field longer than %2 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CsvText.cpp" line="149"/>
+        <location filename="../data/CsvText.cpp" line="153"/>
         <source>The schedule has more than %1 rows of groups; a site holds at most %1 groups.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CsvText.cpp" line="166"/>
+        <location filename="../data/CsvText.cpp" line="170"/>
         <source>There is not enough memory to read the schedule.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CsvText.cpp" line="178"/>
+        <location filename="../data/CsvText.cpp" line="182"/>
         <source>Row %1 has a quote inside a field that does not begin with one, or text after the closing quote of a field.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CsvText.cpp" line="185"/>
+        <location filename="../data/CsvText.cpp" line="189"/>
         <source>Row %1 opens a quote that is not closed before the end of the schedule.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CsvText.cpp" line="198"/>
+        <location filename="../data/CsvText.cpp" line="202"/>
         <source>The schedule is empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CsvText.cpp" line="213"/>
+        <location filename="../data/CsvText.cpp" line="217"/>
         <source>The schedule is not text: it holds NUL characters.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1237,6 +1236,12 @@
             <numerusform>, %n rows left out</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../ui/GroupImport.cpp" line="52"/>
+        <source>%1.</source>
+        <comment>the end of a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GroupImportDialog</name>
@@ -1251,32 +1256,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="59"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="70"/>
         <source>Row</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="59"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="70"/>
         <source>Outcome</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="76"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="100"/>
         <source>Import Groups</source>
         <translation>Import groups</translation>
     </message>
     <message>
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="83"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="107"/>
         <source>Rows and what they give</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="88"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="112"/>
         <source>Columns read as</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="114"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="138"/>
         <source>%1: %n row(s) after the header.</source>
         <translation>
             <numerusform>%1: %n row after the header.</numerusform>
@@ -1284,27 +1289,33 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="116"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="140"/>
         <source>The file is not UTF-8; it was read as GB18030, as Chinese spreadsheets write it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="135"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="166"/>
         <source>Column %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="137"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="168"/>
         <source>Column %1, %2, read as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="165"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="209"/>
+        <source>%1.</source>
+        <comment>the end of a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="76"/>
         <source>adds %1: %2, %3 × %4, %5 kbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="189"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="206"/>
         <source>%n group(s) will be added</source>
         <translation>
             <numerusform>%n group will be added</numerusform>
@@ -1312,7 +1323,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="191"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="208"/>
         <source>; %n row(s) left out</source>
         <translation>
             <numerusform>; %n row left out</numerusform>
