@@ -1184,7 +1184,7 @@
     <message>
         <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="40"/>
         <source>   Groups as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups as CSV...</translation>
     </message>
     <message>
         <location filename="../ui/ExportMenuAction/ExportMenuAction.ui" line="46"/>
