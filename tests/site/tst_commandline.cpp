@@ -277,22 +277,33 @@ void TestCommandLine::checksTheNetwork_data()
     QTest::addColumn<int>("gateChannels");
     QTest::addColumn<int>("poeBudget");
     QTest::addColumn<int>("recorderMbps");
+    // The site's days, and the Gate's own (0: the site's).
+    QTest::addColumn<int>("siteDays");
+    QTest::addColumn<int>("gateDays");
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("lines");
 
     // Gate: channels x 2 streams x 1000 kbps on a 100 Mbps uplink, class 4
     // cameras (30 W); the recorder takes channels x 1000 kbps.
-    QTest::newRow("everything fits") << 30 << 0 << 100 << "en" << 0 << QStringList();
+    QTest::newRow("everything fits") << 30 << 0 << 100 << 1 << 0 << "en" << 0 << QStringList();
     QTest::newRow("a busy uplink alone is no failure")
-        << 40 << 0 << 100 << "en" << 0 << QStringList{"Switch Gate: uplink 80 Mbps of 100 Mbps (80%), busy"};
+        << 40 << 0 << 100 << 1 << 0 << "en" << 0 << QStringList{"Switch Gate: uplink 80 Mbps of 100 Mbps (80%), busy"};
     QTest::newRow("an uplink over its capacity")
-        << 60 << 0 << 100 << "en" << 3 << QStringList{"Switch Gate: uplink 120 Mbps of 100 Mbps (120%), over"};
-    QTest::newRow("a PoE budget over") << 30 << 370 << 100 << "en" << 3
+        << 60 << 0 << 100 << 1 << 0 << "en" << 3 << QStringList{"Switch Gate: uplink 120 Mbps of 100 Mbps (120%), over"};
+    QTest::newRow("a PoE budget over") << 30 << 370 << 100 << 1 << 0 << "en" << 3
                                        << QStringList{"Switch Gate: PoE 900 W of 370 W, over"};
     QTest::newRow("a recorder over its incoming limit")
-        << 30 << 0 << 20 << "en" << 3 << QStringList{"Recorder NVR: incoming 30 Mbps of 20 Mbps (150%), over"};
-    QTest::newRow("in Chinese") << 60 << 0 << 100 << "zh" << 3
+        << 30 << 0 << 20 << 1 << 0 << "en" << 3 << QStringList{"Recorder NVR: incoming 30 Mbps of 20 Mbps (150%), over"};
+    // 30 channels of 1000 kbps record 324 GB a day; RAID 5 leaves 24 TB usable.
+    QTest::newRow("a recorder whose disks do not hold the site's days")
+        << 30 << 0 << 100 << 90 << 0 << "en" << 3
+        << QStringList{"Recorder NVR: storage 29.16 TB of 24.00 TB usable, 74.0 of 90 days fit, over"};
+    QTest::newRow("a recorder whose disks do not hold a group's own days")
+        << 30 << 0 << 100 << 1 << 90 << "en" << 3
+        << QStringList{"Recorder NVR: storage 29.16 TB of 24.00 TB usable, 74.0 days of its groups' recording fit, "
+                       "fewer than they keep, over"};
+    QTest::newRow("in Chinese") << 60 << 0 << 100 << 1 << 0 << "zh" << 3
                                 << QStringList{"交换机 Gate：上行链路 120 Mbps / 100 Mbps（120%），超出"};
 }
 
@@ -302,6 +313,8 @@ void TestCommandLine::checksTheNetwork()
     QFETCH(int, gateChannels);
     QFETCH(int, poeBudget);
     QFETCH(int, recorderMbps);
+    QFETCH(int, siteDays);
+    QFETCH(int, gateDays);
     QFETCH(QString, language);
     QFETCH(int, exitCode);
     QFETCH(QStringList, lines);
@@ -310,8 +323,10 @@ void TestCommandLine::checksTheNetwork()
     StructDeviceItem gate = siteGroup(1, QStringLiteral("Gate"), QStringLiteral("IPC"), gateChannels, 1000);
     gate.streamCount = 2;
     gate.placement = {QStringLiteral("Gate"), QStringLiteral("NVR"), 4};
+    if (gateDays > 0)
+        gate.recording.retentionDays = gateDays;
     plan.groups = {gate};
-    plan.storage.retentionDays = 1;
+    plan.storage.retentionDays = siteDays;
     plan.switches = {{QStringLiteral("Gate"), 100, poeBudget}};
     plan.recorders = {{QStringLiteral("NVR"), recorderMbps, 4, 8.0, RaidLevel::Raid5}};
     const QString site = m_files.filePath(QStringLiteral("check.kbsite"));

@@ -1,12 +1,31 @@
 #include "cli/NetworkCheck.h"
 
+#include <algorithm>
+
+namespace {
+
+bool someGroupKeepsItsOwnDays(const Site& site, const QString& recorderName)
+{
+    return std::any_of(site.groups.cbegin(), site.groups.cend(), [&recorderName](const StructDeviceItem& group) {
+        return group.recording.retentionDays
+            && group.placement.recorderName.compare(recorderName, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
 NetworkCheck::NetworkCheck(const Site& site)
 {
     const NetworkFigures figures = networkFigures(site);
     for (int index = 0; index < site.switches.size(); ++index)
         checkSwitch(site.switches.at(index), figures.switches.at(index));
-    for (int index = 0; index < site.recorders.size(); ++index)
-        checkRecorder(site.recorders.at(index), figures.recorders.at(index), site.storage.retentionDays);
+    for (int index = 0; index < site.recorders.size(); ++index) {
+        const Recorder& recorder = site.recorders.at(index);
+        const std::optional<int> retentionDays = someGroupKeepsItsOwnDays(site, recorder.name)
+            ? std::nullopt
+            : std::optional<int>(site.storage.retentionDays);
+        checkRecorder(recorder, figures.recorders.at(index), retentionDays);
+    }
 }
 
 void NetworkCheck::checkSwitch(const NetworkSwitch& networkSwitch, const SwitchFigures& figures)
@@ -25,19 +44,22 @@ void NetworkCheck::checkSwitch(const NetworkSwitch& networkSwitch, const SwitchF
     m_over = m_over || figures.isOver();
 }
 
-void NetworkCheck::checkRecorder(const Recorder& recorder, const RecorderFigures& figures, int retentionDays)
+void NetworkCheck::checkRecorder(const Recorder& recorder, const RecorderFigures& figures,
+                                 std::optional<int> retentionDays)
 {
     if (figures.incomingOver) {
         m_lines << tr("Recorder %1: incoming %2 of %3 (%4), %5")
                        .arg(recorder.name, networkRateText(figures.incomingKbps), networkRateText(figures.limitKbps),
                             shareText(figures.loadShare()), loadStatusWord(LoadStatus::Over));
     }
-    if (figures.storageOver) {
-        m_lines << tr("Recorder %1: storage %2 of %3 usable, %4 of %5 days fit, %6")
-                       .arg(recorder.name, terabytesText(figures.storageBytes), terabytesText(figures.usableBytes),
-                            QString::number(figures.daysThatFit, 'f', 1))
-                       .arg(retentionDays)
-                       .arg(loadStatusWord(LoadStatus::Over));
+    const QString storage = tr("Recorder %1: storage %2 of %3 usable")
+                                .arg(recorder.name, terabytesText(figures.storageBytes), terabytesText(figures.usableBytes));
+    const QString days = QString::number(figures.daysThatFit, 'f', 1);
+    if (figures.storageOver && retentionDays) {
+        m_lines << tr("%1, %2 of %3 days fit, %4").arg(storage, days).arg(*retentionDays).arg(loadStatusWord(LoadStatus::Over));
+    } else if (figures.storageOver) {
+        m_lines << tr("%1, %2 days of its groups' recording fit, fewer than they keep, %3")
+                       .arg(storage, days, loadStatusWord(LoadStatus::Over));
     }
     m_over = m_over || figures.isOver();
 }

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <optional>
+
 // What a check of the site's network says: one line for each switch or
 // recorder that is busy or over its limit, with its figure, its limit and
 // its status, in the order of the site's lists.
@@ -21,7 +23,9 @@ public:
 
 private:
     void checkSwitch(const NetworkSwitch& networkSwitch, const SwitchFigures& figures);
-    void checkRecorder(const Recorder& recorder, const RecorderFigures& figures, int retentionDays);
+    // retentionDays: the days all its groups keep; none when some group keeps
+    // days of its own.
+    void checkRecorder(const Recorder& recorder, const RecorderFigures& figures, std::optional<int> retentionDays);
 
     QStringList m_lines;
     bool m_over = false;

@@ -1437,23 +1437,33 @@
 <context>
     <name>NetworkCheck</name>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="15"/>
+        <location filename="../cli/NetworkCheck.cpp" line="34"/>
         <source>Switch %1: uplink %2 of %3 (%4), %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="20"/>
+        <location filename="../cli/NetworkCheck.cpp" line="39"/>
         <source>Switch %1: PoE %2 W of %3 W, %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="31"/>
+        <location filename="../cli/NetworkCheck.cpp" line="51"/>
         <source>Recorder %1: incoming %2 of %3 (%4), %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="36"/>
-        <source>Recorder %1: storage %2 of %3 usable, %4 of %5 days fit, %6</source>
+        <location filename="../cli/NetworkCheck.cpp" line="55"/>
+        <source>Recorder %1: storage %2 of %3 usable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/NetworkCheck.cpp" line="59"/>
+        <source>%1, %2 of %3 days fit, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/NetworkCheck.cpp" line="61"/>
+        <source>%1, %2 days of its groups&apos; recording fit, fewer than they keep, %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1427,24 +1427,34 @@
 <context>
     <name>NetworkCheck</name>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="15"/>
+        <location filename="../cli/NetworkCheck.cpp" line="34"/>
         <source>Switch %1: uplink %2 of %3 (%4), %5</source>
         <translation>交换机 %1：上行链路 %2 / %3（%4），%5</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="20"/>
+        <location filename="../cli/NetworkCheck.cpp" line="39"/>
         <source>Switch %1: PoE %2 W of %3 W, %4</source>
         <translation>交换机 %1：PoE %2 W / %3 W，%4</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="31"/>
+        <location filename="../cli/NetworkCheck.cpp" line="51"/>
         <source>Recorder %1: incoming %2 of %3 (%4), %5</source>
         <translation>录像机 %1：接入 %2 / %3（%4），%5</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="36"/>
-        <source>Recorder %1: storage %2 of %3 usable, %4 of %5 days fit, %6</source>
-        <translation>录像机 %1：存储 %2 / 可用 %3，可保存 %4 / %5 天，%6</translation>
+        <location filename="../cli/NetworkCheck.cpp" line="55"/>
+        <source>Recorder %1: storage %2 of %3 usable</source>
+        <translation>录像机 %1：存储 %2 / 可用 %3</translation>
+    </message>
+    <message>
+        <location filename="../cli/NetworkCheck.cpp" line="59"/>
+        <source>%1, %2 of %3 days fit, %4</source>
+        <translation>%1，可保存 %2 / %3 天，%4</translation>
+    </message>
+    <message>
+        <location filename="../cli/NetworkCheck.cpp" line="61"/>
+        <source>%1, %2 days of its groups&apos; recording fit, fewer than they keep, %3</source>
+        <translation>%1，可保存其设备组 %2 天的录像，少于它们要保存的天数，%3</translation>
     </message>
 </context>
 <context>
