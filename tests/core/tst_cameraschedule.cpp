@@ -280,6 +280,9 @@ void TestCameraSchedule::decimalComma_data()
 
     QTest::newRow("semicolons: decimal comma") << QByteArray("Channels;Bit rate\n1;2048,5\n") << 2048.5;
     QTest::newRow("semicolons: decimal point") << QByteArray("Channels;Bit rate\n1;2048.5\n") << 2048.5;
+    QTest::newRow("semicolons: a point that groups thousands") << QByteArray("Channels;Bit rate\n1;2.048\n") << 2048.0;
+    QTest::newRow("semicolons: grouped, with a decimal comma") << QByteArray("Channels;Bit rate\n1;12.288,5\n") << 12288.5;
+    QTest::newRow("commas: a point is always a decimal point") << QByteArray("Channels,Bit rate\n1,2.048\n") << 2.048;
     QTest::newRow("commas: decimal point") << QByteArray("Channels,Bit rate\n1,2048.5\n") << 2048.5;
     QTest::newRow("semicolons: a whole number") << QByteArray("Channels;Bit rate\n1;512\n") << 512.0;
 }
@@ -522,9 +525,12 @@ void TestCameraSchedule::refusals_data()
                                         << "Row 2, Channels: \"2.5\" is not a whole number";
     QTest::newRow("streams") << row("Streams", "0") << C::Streams << "Row 2, Streams: 0 is not between 1 and 512";
     QTest::newRow("number 0") << row("Number", "0") << C::Number
-                              << "Row 2, Number: \"0\" is not a whole number of 1 or more";
+                              << "Row 2, Number: \"0\" is not a whole number from 1 to 1000000000";
     QTest::newRow("number text") << row("Number", "A1") << C::Number
-                                 << "Row 2, Number: \"A1\" is not a whole number of 1 or more";
+                                 << "Row 2, Number: \"A1\" is not a whole number from 1 to 1000000000";
+    // A site file reads no larger number: the site would not open again.
+    QTest::newRow("number above the site file's") << row("Number", "1500000000") << C::Number
+                                                  << "Row 2, Number: \"1500000000\" is not a whole number from 1 to 1000000000";
     QTest::newRow("name too long") << row("Name", "abcdefghijklmnopqrstu") << C::Name
                                    << "Row 2, Name: \"abcdefghijklmnopqrstu\" is longer than 20 characters";
     QTest::newRow("device type") << row("Device type", "NVR") << C::DeviceType

@@ -35,6 +35,7 @@ private slots:
     void cardMenuSplitsTheGroup();
     void editorAddsAGroupRecordingItsOwnWay();
     void networkSectionSetsTheRecordingOfSeveralGroups();
+    void fewerStreamsLeaveFewerToRecord();
 
 private:
     void open(const QString& path);
@@ -277,6 +278,26 @@ void TestEndToEndNetwork::networkSectionSetsTheRecordingOfSeveralGroups()
     QCOMPARE(table->item(2, recordingColumn)->text(), QStringLiteral("90 day(s)"));
     QCOMPARE(m_window->siteSession().history().undoStack()->undoText(), QStringLiteral("change the recording"));
     QVERIFY(m_window->siteSession().site().isModified());
+}
+
+// The editor's recording follows its stream count down: it never shows, nor
+// adds, more recorded streams than the group sends.
+void TestEndToEndNetwork::fewerStreamsLeaveFewerToRecord()
+{
+    open(kExample);
+    QVERIFY(m_user->setCount(QStringLiteral("streamCountsEdit"), 3));
+    answerNextModal([](QDialog* dialog) {
+        dialog->findChild<QSpinBox*>(QStringLiteral("m_spinBoxRecordedStreams"))->setValue(3);
+        dialog->done(QDialog::Accepted);
+    });
+    m_user->click(QStringLiteral("m_btnRecording"));
+    auto* button = m_user->find<QPushButton>(QStringLiteral("m_btnRecording"));
+    QCOMPARE(button->accessibleName(), QStringLiteral("Recording: 3 stream(s)"));
+
+    QVERIFY(m_user->setCount(QStringLiteral("streamCountsEdit"), 1));
+    QCOMPARE(button->accessibleName(), QStringLiteral("Recording: Continuous"));
+    m_user->click(QStringLiteral("m_btnAddDevice"));
+    QCOMPARE(m_window->siteSession().site().group(3).recording.recordedStreams, 1);
 }
 
 QTEST_MAIN(TestEndToEndNetwork)

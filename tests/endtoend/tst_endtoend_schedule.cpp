@@ -6,9 +6,11 @@
 #include "site/SiteSession.h"
 #include "support/ModalAnswer.h"
 #include "ui/DeviceListWidget/DeviceListWidget.h"
+#include "ui/GroupImportDialog/GroupImportDialog.h"
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QUndoStack>
@@ -29,6 +31,7 @@ private slots:
     void droppedFileIsPreviewedAndCancelled_data();
     void droppedFileIsPreviewedAndCancelled();
     void clipboardWithoutGroupsSaysSo();
+    void previewOfAFullSiteAddsNothing();
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes);
@@ -221,6 +224,23 @@ void TestEndToEndSchedule::clipboardWithoutGroupsSaysSo()
     m_window->pasteGroups();
     QVERIFY2(message.contains(QStringLiteral("The clipboard holds no groups")), qPrintable(message));
     QCOMPARE(m_window->siteSession().site().groupCount(), 3);
+}
+
+// A site with room for one more group: a schedule of two lists none as
+// added, and OK stays grey.
+void TestEndToEndSchedule::previewOfAFullSiteAddsNothing()
+{
+    const CsvTable table = CsvText::readText(QStringLiteral("Channels\tBit rate\n4\t1024\n5\t1024\n"));
+    const QVector<StructDeviceItem> site(SiteLimits::kMostGroups - 1);
+    ScheduleTarget target;
+    target.defaults.streamCount = 1;
+    GroupImportDialog preview(table, QStringLiteral("schedule.csv"), target, site);
+
+    const Preview shown = readPreview(&preview);
+    QVERIFY2(shown.problem.contains(QStringLiteral("at most 100000 groups")), qPrintable(shown.problem + shown.summary));
+    QVERIFY(!shown.okEnabled);
+    QCOMPARE(preview.findChild<QTableView*>(QStringLiteral("importRowsView"))->model()->rowCount(), 0);
+    QVERIFY(preview.groups().isEmpty());
 }
 
 QTEST_MAIN(TestEndToEndSchedule)

@@ -748,7 +748,8 @@ void TestSiteReport::pdfStorageListsTheGroupsRecordingTheirOwnWay()
     QVERIFY2(section.contains(report.storage.value + QLatin1Char(' ') + report.storage.unit), qPrintable(section));
     for (const StructDeviceItem& group : report.site.groups) {
         const QString storage = QString::number(groupStorageBytes(group, report.site.storage) / 1e12, 'f', 2);
-        const bool listed = section.contains(group.channelName + QLatin1Char(' ') + RecordingTexts::shortText(group.recording));
+        const bool listed = section.contains(QStringLiteral("%1 %2 %3").arg(group.channelGroupNumber).arg(
+            groupUserName(group), RecordingTexts::shortText(group.recording)));
         QVERIFY2(listed == !group.recording.isDefault(), qPrintable(group.channelName + QLatin1Char(' ') + section));
         if (listed)
             QVERIFY2(section.contains(storage), qPrintable(storage + QLatin1Char(' ') + section));

@@ -301,8 +301,7 @@ void TestCommandLine::checksTheNetwork_data()
         << QStringList{"Recorder NVR: storage 29.16 TB of 24.00 TB usable, 74.0 of 90 days fit, over"};
     QTest::newRow("a recorder whose disks do not hold a group's own days")
         << 30 << 0 << 100 << 1 << 90 << "en" << 3
-        << QStringList{"Recorder NVR: storage 29.16 TB of 24.00 TB usable, 74.0 days of its groups' recording fit, "
-                       "fewer than they keep, over"};
+        << QStringList{"Recorder NVR: storage 29.16 TB of 24.00 TB usable, 5.16 TB short, over"};
     QTest::newRow("in Chinese") << 60 << 0 << 100 << 1 << 0 << "zh" << 3
                                 << QStringList{"交换机 Gate：上行链路 120 Mbps / 100 Mbps（120%），超出"};
 }

@@ -1,31 +1,12 @@
 #include "cli/NetworkCheck.h"
 
-#include <algorithm>
-
-namespace {
-
-bool someGroupKeepsItsOwnDays(const Site& site, const QString& recorderName)
-{
-    return std::any_of(site.groups.cbegin(), site.groups.cend(), [&recorderName](const StructDeviceItem& group) {
-        return group.recording.retentionDays
-            && group.placement.recorderName.compare(recorderName, Qt::CaseInsensitive) == 0;
-    });
-}
-
-} // namespace
-
 NetworkCheck::NetworkCheck(const Site& site)
 {
     const NetworkFigures figures = networkFigures(site);
     for (int index = 0; index < site.switches.size(); ++index)
         checkSwitch(site.switches.at(index), figures.switches.at(index));
-    for (int index = 0; index < site.recorders.size(); ++index) {
-        const Recorder& recorder = site.recorders.at(index);
-        const std::optional<int> retentionDays = someGroupKeepsItsOwnDays(site, recorder.name)
-            ? std::nullopt
-            : std::optional<int>(site.storage.retentionDays);
-        checkRecorder(recorder, figures.recorders.at(index), retentionDays);
-    }
+    for (int index = 0; index < site.recorders.size(); ++index)
+        checkRecorder(site.recorders.at(index), figures.recorders.at(index), site.storage.retentionDays);
 }
 
 void NetworkCheck::checkSwitch(const NetworkSwitch& networkSwitch, const SwitchFigures& figures)
@@ -44,22 +25,27 @@ void NetworkCheck::checkSwitch(const NetworkSwitch& networkSwitch, const SwitchF
     m_over = m_over || figures.isOver();
 }
 
-void NetworkCheck::checkRecorder(const Recorder& recorder, const RecorderFigures& figures,
-                                 std::optional<int> retentionDays)
+void NetworkCheck::checkRecorder(const Recorder& recorder, const RecorderFigures& figures, int retentionDays)
 {
+    m_over = m_over || figures.isOver();
     if (figures.incomingOver) {
         m_lines << tr("Recorder %1: incoming %2 of %3 (%4), %5")
                        .arg(recorder.name, networkRateText(figures.incomingKbps), networkRateText(figures.limitKbps),
                             shareText(figures.loadShare()), loadStatusWord(LoadStatus::Over));
     }
+    if (!figures.storageOver)
+        return;
     const QString storage = tr("Recorder %1: storage %2 of %3 usable")
                                 .arg(recorder.name, terabytesText(figures.storageBytes), terabytesText(figures.usableBytes));
-    const QString days = QString::number(figures.daysThatFit, 'f', 1);
-    if (figures.storageOver && retentionDays) {
-        m_lines << tr("%1, %2 of %3 days fit, %4").arg(storage, days).arg(*retentionDays).arg(loadStatusWord(LoadStatus::Over));
-    } else if (figures.storageOver) {
-        m_lines << tr("%1, %2 days of its groups' recording fit, fewer than they keep, %3")
-                       .arg(storage, days, loadStatusWord(LoadStatus::Over));
+    // Groups that keep days of their own have no one number of days to fit.
+    if (figures.groupsKeepOwnDays) {
+        m_lines << tr("%1, %2 short, %3")
+                       .arg(storage, terabytesText(figures.storageBytes - figures.usableBytes),
+                            loadStatusWord(LoadStatus::Over));
+    } else {
+        m_lines << tr("%1, %2 of %3 days fit, %4")
+                       .arg(storage, QString::number(figures.daysThatFit, 'f', 1))
+                       .arg(retentionDays)
+                       .arg(loadStatusWord(LoadStatus::Over));
     }
-    m_over = m_over || figures.isOver();
 }

@@ -5,8 +5,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <optional>
-
 // What a check of the site's network says: one line for each switch or
 // recorder that is busy or over its limit, with its figure, its limit and
 // its status, in the order of the site's lists.
@@ -23,9 +21,7 @@ public:
 
 private:
     void checkSwitch(const NetworkSwitch& networkSwitch, const SwitchFigures& figures);
-    // retentionDays: the days all its groups keep; none when some group keeps
-    // days of its own.
-    void checkRecorder(const Recorder& recorder, const RecorderFigures& figures, std::optional<int> retentionDays);
+    void checkRecorder(const Recorder& recorder, const RecorderFigures& figures, int retentionDays);
 
     QStringList m_lines;
     bool m_over = false;

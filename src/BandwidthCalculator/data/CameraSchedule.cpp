@@ -236,9 +236,10 @@ private:
         if (!hasValue(Column::Number))
             return true;
         const std::optional<int> read = wholeNumber(value(Column::Number));
-        if (!read || *read < 1)
-            return refuse(Column::Number, CameraSchedule::tr("\"%1\" is not a whole number of 1 or more")
-                                              .arg(value(Column::Number)));
+        if (!read || *read < 1 || *read > SiteLimits::kHighestGroupNumber)
+            return refuse(Column::Number, CameraSchedule::tr("\"%1\" is not a whole number from 1 to %2")
+                                              .arg(value(Column::Number))
+                                              .arg(SiteLimits::kHighestGroupNumber));
         number = *read;
         return true;
     }
@@ -333,11 +334,13 @@ private:
     bool readBitRate(StructDeviceItem& group)
     {
         if (hasValue(Column::BitRate)) {
-            QString text = value(Column::BitRate);
-            if (m_decimalComma)
-                text.replace(QLatin1Char(','), QLatin1Char('.'));
+            // Where the comma is the decimal sign a point groups thousands
+            // ("2.048" is 2048, not 2.048), as those spreadsheets write it; a
+            // point that groups nothing ("2048.5") is a decimal point.
             bool isNumber = false;
-            const double rate = QLocale::c().toDouble(text, &isNumber);
+            double rate = m_decimalComma ? QLocale(QLocale::German).toDouble(value(Column::BitRate), &isNumber) : 0.0;
+            if (!isNumber)
+                rate = QLocale::c().toDouble(value(Column::BitRate), &isNumber);
             if (!isNumber || !GroupRules::isRate(rate))
                 return refuse(Column::BitRate, CameraSchedule::tr("\"%1\" is not a number of kbps from 0 to %2")
                                                    .arg(value(Column::BitRate))
@@ -438,7 +441,7 @@ private:
     bool readRecordedStreams(GroupRecording& recording, int streams)
     {
         if (!hasValue(Column::RecordedStreams)) {
-            recording.recordedStreams = qBound(1, recording.recordedStreams, streams);
+            recording = recording.forStreams(streams);
             return true;
         }
         const std::optional<int> read = wholeNumber(value(Column::RecordedStreams));

@@ -26,8 +26,13 @@ double GroupRecording::storedShare() const
     return mode == RecordingMode::Events ? eventSharePercent / 100.0 : 1.0;
 }
 
-// The event share of continuous recording is kept for the next switch to
-// events, but it does not change what is recorded.
+GroupRecording GroupRecording::forStreams(int streamCount) const
+{
+    GroupRecording fitted = *this;
+    fitted.recordedStreams = qBound(1, recordedStreams, streamCount);
+    return fitted;
+}
+
 bool operator==(const GroupRecording& left, const GroupRecording& right)
 {
     const bool sameShare = left.mode == RecordingMode::Continuous || left.eventSharePercent == right.eventSharePercent;

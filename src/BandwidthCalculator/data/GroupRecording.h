@@ -30,8 +30,9 @@ constexpr int kMostRetentionDays = 3650;
 struct GroupRecording
 {
     RecordingMode mode = RecordingMode::Continuous;
-    // The share of the recording hours that holds events, in percent; counts
-    // only for event recording.
+    // The share of the recording hours that holds events, in percent. It counts
+    // only for event recording: continuous recordings that differ in it alone
+    // are the same, and files keep it only for event recording.
     int eventSharePercent = RecordingRules::kDefaultEventSharePercent;
     // How many of each channel's streams are recorded, from 1 to the group's
     // streams.
@@ -44,6 +45,9 @@ struct GroupRecording
     bool isDefault() const;
     // The share of the recording hours that is stored: 1, or the event share.
     double storedShare() const;
+    // The same for a group of that many streams: it records all of them at
+    // most.
+    GroupRecording forStreams(int streamCount) const;
 };
 
 bool operator==(const GroupRecording& left, const GroupRecording& right);

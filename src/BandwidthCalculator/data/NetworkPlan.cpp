@@ -127,6 +127,7 @@ NetworkFigures networkFigures(const Site& site)
             recorder.incomingKbps += recordedKbps(group);
             recorder.dailyBytes += groupDailyStorageBytes(group, site.storage);
             recorder.storageBytes += groupStorageBytes(group, site.storage);
+            recorder.groupsKeepOwnDays = recorder.groupsKeepOwnDays || group.recording.retentionDays.has_value();
         }
     }
     for (int index = 0; index < site.switches.size(); ++index) {

@@ -49,6 +49,8 @@ struct RecorderFigures
     double storageBytes = 0.0;
     double dailyBytes = 0.0;
     double usableBytes = 0.0;
+    // Some group on it keeps its recordings for days of its own.
+    bool groupsKeepOwnDays = false;
     // Usable capacity over the storage of one day, rounded down to a tenth;
     // infinite while the recorder records nothing.
     double daysThatFit = std::numeric_limits<double>::infinity();

@@ -11,6 +11,8 @@
 namespace SiteLimits {
 
 constexpr int kMostGroups = 100000;
+// The highest group number a site file reads.
+constexpr int kHighestGroupNumber = 1000000000;
 constexpr int kMostChannels = 512;
 constexpr int kMostStreams = 512;
 constexpr double kHighestRateKbps = 204800.0;

@@ -45,8 +45,7 @@ void assignRecording(QVector<StructDeviceItem>& groups, const QVector<int>& grou
 {
     for (int index : groupIndexes) {
         StructDeviceItem& group = groups[index];
-        group.recording = recording;
-        group.recording.recordedStreams = std::min(recording.recordedStreams, group.streamCount);
+        group.recording = recording.forStreams(group.streamCount);
     }
 }
 

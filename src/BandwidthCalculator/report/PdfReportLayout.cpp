@@ -208,7 +208,8 @@ QVector<QStringList> recorderRows(const Site& site, const NetworkFigures& figure
 
 QVector<TableColumn> recordingColumns()
 {
-    return {{ReportTexts::groupColumnHeading(GroupColumn::Name), false, true},
+    return {{ReportTexts::groupColumnHeading(GroupColumn::Number), true, false},
+            {ReportTexts::groupColumnHeading(GroupColumn::Name), false, true},
             {ReportTexts::recording(), false, true},
             {ReportTexts::retentionDays(), true, false},
             {ReportTexts::inTerabytes(ReportTexts::storageNeeded()), true, false}};
@@ -222,7 +223,7 @@ QVector<QStringList> recordingRows(const Site& site)
     for (const StructDeviceItem& group : site.groups) {
         if (group.recording.isDefault())
             continue;
-        rows.append({group.channelName, RecordingTexts::shortText(group.recording),
+        rows.append({QString::number(group.channelGroupNumber), groupUserName(group), RecordingTexts::shortText(group.recording),
                      ReportTexts::count(groupRetentionDays(group, site.storage)),
                      ReportTexts::terabytes(groupStorageBytes(group, site.storage))});
     }

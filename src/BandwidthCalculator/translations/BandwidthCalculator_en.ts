@@ -525,126 +525,126 @@
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="240"/>
-        <source>&quot;%1&quot; is not a whole number of 1 or more</source>
+        <source>&quot;%1&quot; is not a whole number from 1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="250"/>
+        <location filename="../data/CameraSchedule.cpp" line="251"/>
         <source>&quot;%1&quot; is longer than %2 characters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="254"/>
+        <location filename="../data/CameraSchedule.cpp" line="255"/>
         <source>the name holds control characters such as line breaks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="265"/>
+        <location filename="../data/CameraSchedule.cpp" line="266"/>
         <source>&quot;%1&quot; is not IPC or DVR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="279"/>
+        <location filename="../data/CameraSchedule.cpp" line="280"/>
         <source>%1 is not between 1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="301"/>
+        <location filename="../data/CameraSchedule.cpp" line="302"/>
         <source>&quot;%1&quot; is not %2 or %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="310"/>
+        <location filename="../data/CameraSchedule.cpp" line="311"/>
         <source>the text is longer than %1 characters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="312"/>
+        <location filename="../data/CameraSchedule.cpp" line="313"/>
         <source>the text holds control characters such as line breaks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="329"/>
+        <location filename="../data/CameraSchedule.cpp" line="330"/>
         <source>a scene-rated group must name its scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="342"/>
+        <location filename="../data/CameraSchedule.cpp" line="345"/>
         <source>&quot;%1&quot; is not a number of kbps from 0 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="353"/>
+        <location filename="../data/CameraSchedule.cpp" line="356"/>
         <source>the bit-rate tables give no rate for this device type, resolution, encoding and frame rate; give a bit rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="355"/>
+        <location filename="../data/CameraSchedule.cpp" line="358"/>
         <source>the scene table recommends no rate for this scene, encoding and resolution; give a bit rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="391"/>
+        <location filename="../data/CameraSchedule.cpp" line="394"/>
         <source>&quot;%1&quot; is not a whole number from 0 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="395"/>
+        <location filename="../data/CameraSchedule.cpp" line="398"/>
         <source>only a group of IP cameras has a PoE class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="403"/>
+        <location filename="../data/CameraSchedule.cpp" line="406"/>
         <source>the site has no switch &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="405"/>
+        <location filename="../data/CameraSchedule.cpp" line="408"/>
         <source>the site has no recorder &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="428"/>
+        <location filename="../data/CameraSchedule.cpp" line="431"/>
         <source>%1 is not between %2 and %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="449"/>
+        <location filename="../data/CameraSchedule.cpp" line="452"/>
         <source>%1 is not between 1 and the group&apos;s %2 streams</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="467"/>
+        <location filename="../data/CameraSchedule.cpp" line="470"/>
         <source>&quot;%1&quot; is not %2 or a whole number of days from %3 to %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="546"/>
+        <location filename="../data/CameraSchedule.cpp" line="549"/>
         <source>(not read)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="610"/>
+        <location filename="../data/CameraSchedule.cpp" line="613"/>
         <source>The schedule cannot be read: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="639"/>
+        <location filename="../data/CameraSchedule.cpp" line="642"/>
         <source>Columns %1 and %2 are both read as %3; read one of them as another column or not at all.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="647"/>
+        <location filename="../data/CameraSchedule.cpp" line="650"/>
         <source>No column is read as %1: every group needs its number of channels.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="701"/>
+        <location filename="../data/CameraSchedule.cpp" line="704"/>
         <source>The site holds %1 groups and the schedule adds %2; a site holds at most %3 groups.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="723"/>
+        <location filename="../data/CameraSchedule.cpp" line="726"/>
         <source>The camera schedule could not be saved to %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -686,7 +686,7 @@
 <context>
     <name>CsvText</name>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="609"/>
+        <location filename="../data/CameraSchedule.cpp" line="612"/>
         <location filename="../data/CsvText.cpp" line="212"/>
         <source>The schedule is larger than %1 MiB.</source>
         <translation type="unfinished"></translation>
@@ -784,7 +784,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="89"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="267"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="270"/>
         <source>Add Device</source>
         <translation>Add device</translation>
     </message>
@@ -842,7 +842,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="399"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="483"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="486"/>
         <source>Recommend Rate :</source>
         <translation>Recommended rate (kbps):</translation>
     </message>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="475"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="271"/>
         <source>+ Add</source>
         <translation type="unfinished"></translation>
     </message>
@@ -898,121 +898,121 @@
         <translation>Stream count:</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="312"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="315"/>
         <source>Channel Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="318"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="353"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="321"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="356"/>
         <source>PAL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="319"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="353"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="322"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="356"/>
         <source>NTSC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="320"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="342"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="323"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="345"/>
         <source>IPC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="320"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="342"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="323"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="345"/>
         <source>DVR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="358"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="361"/>
         <source>Main stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="359"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="362"/>
         <source>Sub stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="599"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="602"/>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="271"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="108"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="111"/>
         <source>Stop changing the group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="138"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="141"/>
         <source>Custom bandwidth in Mbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="139"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="142"/>
         <source>Video standard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="140"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="143"/>
         <source>On for PAL, off for NTSC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="141"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="144"/>
         <source>Editor panel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="142"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="145"/>
         <source>Hides or shows the editor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="267"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="270"/>
         <source>Change %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="599"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="602"/>
         <source>The site holds %1 groups, as many as a site can hold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="680"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="682"/>
         <source>Recording: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="703"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="705"/>
         <source>%1 kbps is not a rate from 0 to 204800 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="705"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="707"/>
         <source>&quot;%1&quot; is not a number. Enter a rate from 0 to 204800 kbps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="707"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="709"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="709"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="711"/>
         <source>The rate field is empty. Enter a rate in kbps before updating.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="710"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="712"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1304,7 +1304,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="209"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="212"/>
         <source>%1.</source>
         <comment>the end of a sentence</comment>
         <translation type="unfinished"></translation>
@@ -1315,7 +1315,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="206"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="209"/>
         <source>%n group(s) will be added</source>
         <translation>
             <numerusform>%n group will be added</numerusform>
@@ -1323,7 +1323,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="208"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="211"/>
         <source>; %n row(s) left out</source>
         <translation>
             <numerusform>; %n row left out</numerusform>
@@ -1334,12 +1334,12 @@
 <context>
     <name>GroupRecording</name>
     <message>
-        <location filename="../data/GroupRecording.cpp" line="47"/>
+        <location filename="../data/GroupRecording.cpp" line="52"/>
         <source>Events %1 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../data/GroupRecording.cpp" line="49"/>
+        <location filename="../data/GroupRecording.cpp" line="54"/>
         <source>%n stream(s)</source>
         <translation>
             <numerusform>%n stream</numerusform>
@@ -1347,7 +1347,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../data/GroupRecording.cpp" line="51"/>
+        <location filename="../data/GroupRecording.cpp" line="56"/>
         <source>%n day(s)</source>
         <translation>
             <numerusform>%n day</numerusform>
@@ -1355,17 +1355,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../data/GroupRecording.cpp" line="58"/>
+        <location filename="../data/GroupRecording.cpp" line="63"/>
         <source>On events %1 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/GroupRecording.cpp" line="59"/>
+        <location filename="../data/GroupRecording.cpp" line="64"/>
         <source>Continuous</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../data/GroupRecording.cpp" line="70"/>
+        <location filename="../data/GroupRecording.cpp" line="75"/>
         <source>%n recorded stream(s)</source>
         <translation>
             <numerusform>%n recorded stream</numerusform>
@@ -1373,7 +1373,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../data/GroupRecording.cpp" line="71"/>
+        <location filename="../data/GroupRecording.cpp" line="76"/>
         <source>kept %n day(s)</source>
         <translation>
             <numerusform>kept %n day</numerusform>
@@ -1381,12 +1381,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../data/GroupRecording.cpp" line="72"/>
+        <location filename="../data/GroupRecording.cpp" line="77"/>
         <source>kept for the site&apos;s retention</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/GroupRecording.cpp" line="73"/>
+        <location filename="../data/GroupRecording.cpp" line="78"/>
         <source>%1, %2, %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1437,33 +1437,33 @@
 <context>
     <name>NetworkCheck</name>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="34"/>
+        <location filename="../cli/NetworkCheck.cpp" line="15"/>
         <source>Switch %1: uplink %2 of %3 (%4), %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="39"/>
+        <location filename="../cli/NetworkCheck.cpp" line="20"/>
         <source>Switch %1: PoE %2 W of %3 W, %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="51"/>
+        <location filename="../cli/NetworkCheck.cpp" line="31"/>
         <source>Recorder %1: incoming %2 of %3 (%4), %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="55"/>
+        <location filename="../cli/NetworkCheck.cpp" line="37"/>
         <source>Recorder %1: storage %2 of %3 usable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="59"/>
-        <source>%1, %2 of %3 days fit, %4</source>
+        <location filename="../cli/NetworkCheck.cpp" line="41"/>
+        <source>%1, %2 short, %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="61"/>
-        <source>%1, %2 days of its groups&apos; recording fit, fewer than they keep, %3</source>
+        <location filename="../cli/NetworkCheck.cpp" line="45"/>
+        <source>%1, %2 of %3 days fit, %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1481,7 +1481,7 @@
     </message>
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="135"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="134"/>
         <source>Switches</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="137"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="136"/>
         <source>Recorders</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1525,7 +1525,7 @@
     </message>
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="26"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="139"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="138"/>
         <source>Groups</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1570,192 +1570,197 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="73"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="308"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="72"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="307"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="74"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="73"/>
         <source>Class %1 (%2 W)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="110"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="114"/>
         <source>Switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="110"/>
         <source>Uplink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="110"/>
         <source>Load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="110"/>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
         <source>Use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="110"/>
         <source>PoE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="113"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="110"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="114"/>
         <source>Recorder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
         <source>Limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
         <source>Incoming</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
         <source>Usable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="113"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
         <source>Needed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="113"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
         <source>Days that fit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="114"/>
         <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="114"/>
         <source>Channels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="114"/>
         <source>Bandwidth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="114"/>
         <source>PoE class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="116"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
         <source>Recording</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="136"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="135"/>
         <source>Enter changes the switch, Delete removes it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="138"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="137"/>
         <source>Enter changes the recorder, Delete removes it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="140"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="139"/>
         <source>Choose several groups to put them on a switch or a recorder at once</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="144"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="143"/>
         <source>Set the PoE class</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="145"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="144"/>
         <source>Proposes the encoding that fits the switch&apos;s uplink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="146"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="145"/>
         <source>How the chosen groups are recorded, and for how long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="147"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="146"/>
         <source>Puts every group without a recorder on a recorder with room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="239"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="238"/>
         <source>%1 of %2 W</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="240"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="239"/>
         <source>%1 W, not checked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="244"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="243"/>
         <source>The cameras draw more power than the PoE budget.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="245"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="244"/>
         <source>The uplink needs %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="267"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="265"/>
+        <source>Its groups keep their recordings for days of their own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="266"/>
         <source>The recorder keeps %1 days.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="269"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="268"/>
         <source>The groups send more than the recorder takes in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="271"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="270"/>
         <source>The disks do not hold what its groups keep.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="273"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="272"/>
         <source>The disks do not hold %1 days.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="351"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="350"/>
         <source>Load %1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="384"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="383"/>
         <source>Switch %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="461"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="460"/>
         <source>%n new recorder(s) opened.</source>
         <translation>
             <numerusform>%n new recorder opened.</numerusform>
@@ -1763,12 +1768,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="463"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="462"/>
         <source>Left without a recorder:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="464"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="463"/>
         <source>Place Groups</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1776,62 +1781,62 @@
 <context>
     <name>NetworkPlanner</name>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="167"/>
+        <location filename="../data/NetworkPlan.cpp" line="168"/>
         <source>fits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="169"/>
+        <location filename="../data/NetworkPlan.cpp" line="170"/>
         <source>busy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="171"/>
+        <location filename="../data/NetworkPlan.cpp" line="172"/>
         <source>over</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="204"/>
+        <location filename="../data/NetworkPlan.cpp" line="205"/>
         <source>RAID 1 takes exactly 2 bays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="206"/>
+        <location filename="../data/NetworkPlan.cpp" line="207"/>
         <source>RAID 5 takes at least 3 bays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="208"/>
+        <location filename="../data/NetworkPlan.cpp" line="209"/>
         <source>RAID 6 takes at least 4 bays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="212"/>
+        <location filename="../data/NetworkPlan.cpp" line="213"/>
         <source>RAID 10 takes an even number of at least 4 bays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="247"/>
+        <location filename="../data/NetworkPlan.cpp" line="248"/>
         <source>Recorder %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="311"/>
+        <location filename="../data/NetworkPlan.cpp" line="312"/>
         <source>%1 needs %2; a recorder takes %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="314"/>
+        <location filename="../data/NetworkPlan.cpp" line="315"/>
         <source>%1 needs %2 TB for the retention; a recorder holds %3 TB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="346"/>
+        <location filename="../data/NetworkPlan.cpp" line="347"/>
         <source>A name has 1 to 40 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="349"/>
+        <location filename="../data/NetworkPlan.cpp" line="350"/>
         <source>The name %1 is taken.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2022,10 +2027,13 @@
             <numerusform>The site&apos;s %n days</numerusform>
         </translation>
     </message>
-    <message>
-        <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="31"/>
-        <source> days</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="70"/>
+        <source> day(s)</source>
+        <translation>
+            <numerusform> day</numerusform>
+            <numerusform> days</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="34"/>
@@ -2514,50 +2522,50 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="292"/>
+        <location filename="../report/PdfReportLayout.cpp" line="293"/>
         <source>Device groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="294"/>
-        <location filename="../report/PdfReportLayout.cpp" line="349"/>
+        <location filename="../report/PdfReportLayout.cpp" line="295"/>
+        <location filename="../report/PdfReportLayout.cpp" line="350"/>
         <source>The site has no groups.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="304"/>
+        <location filename="../report/PdfReportLayout.cpp" line="305"/>
         <location filename="../report/SiteWorkbook.cpp" line="409"/>
         <source>Totals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="305"/>
+        <location filename="../report/PdfReportLayout.cpp" line="306"/>
         <source>Groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="319"/>
+        <location filename="../report/PdfReportLayout.cpp" line="320"/>
         <source>Storage estimate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="347"/>
+        <location filename="../report/PdfReportLayout.cpp" line="348"/>
         <source>Bandwidth by group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="360"/>
+        <location filename="../report/PdfReportLayout.cpp" line="361"/>
         <source>The %1 groups of the largest bandwidth, and the other groups together in the hatched bar.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="369"/>
+        <location filename="../report/PdfReportLayout.cpp" line="370"/>
         <location filename="../report/SiteWorkbook.cpp" line="533"/>
         <source>Encoding proposal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="566"/>
+        <location filename="../report/PdfReportLayout.cpp" line="567"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>

@@ -526,126 +526,126 @@
     </message>
     <message>
         <location filename="../data/CameraSchedule.cpp" line="240"/>
-        <source>&quot;%1&quot; is not a whole number of 1 or more</source>
-        <translation>“%1”不是大于等于 1 的整数</translation>
+        <source>&quot;%1&quot; is not a whole number from 1 to %2</source>
+        <translation>“%1”不是 1 到 %2 之间的整数</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="250"/>
+        <location filename="../data/CameraSchedule.cpp" line="251"/>
         <source>&quot;%1&quot; is longer than %2 characters</source>
         <translation>“%1”超过 %2 个字符</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="254"/>
+        <location filename="../data/CameraSchedule.cpp" line="255"/>
         <source>the name holds control characters such as line breaks</source>
         <translation>名称中含有换行等控制字符</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="265"/>
+        <location filename="../data/CameraSchedule.cpp" line="266"/>
         <source>&quot;%1&quot; is not IPC or DVR</source>
         <translation>“%1”不是 IPC 或 DVR</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="279"/>
+        <location filename="../data/CameraSchedule.cpp" line="280"/>
         <source>%1 is not between 1 and %2</source>
         <translation>%1 不在 1 到 %2 之间</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="301"/>
+        <location filename="../data/CameraSchedule.cpp" line="302"/>
         <source>&quot;%1&quot; is not %2 or %3</source>
         <translation>“%1”不是 %2 或 %3</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="310"/>
+        <location filename="../data/CameraSchedule.cpp" line="311"/>
         <source>the text is longer than %1 characters</source>
         <translation>文本超过 %1 个字符</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="312"/>
+        <location filename="../data/CameraSchedule.cpp" line="313"/>
         <source>the text holds control characters such as line breaks</source>
         <translation>文本中含有换行等控制字符</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="329"/>
+        <location filename="../data/CameraSchedule.cpp" line="330"/>
         <source>a scene-rated group must name its scene</source>
         <translation>按场景码率的设备组必须给出场景</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="342"/>
+        <location filename="../data/CameraSchedule.cpp" line="345"/>
         <source>&quot;%1&quot; is not a number of kbps from 0 to %2</source>
         <translation>“%1”不是 0 到 %2 之间的 kbps 数</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="353"/>
+        <location filename="../data/CameraSchedule.cpp" line="356"/>
         <source>the bit-rate tables give no rate for this device type, resolution, encoding and frame rate; give a bit rate</source>
         <translation>码率表中没有该设备类型、分辨率、编码和帧率的码率；请给出码率</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="355"/>
+        <location filename="../data/CameraSchedule.cpp" line="358"/>
         <source>the scene table recommends no rate for this scene, encoding and resolution; give a bit rate</source>
         <translation>场景表中没有该场景、编码和分辨率的推荐码率；请给出码率</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="391"/>
+        <location filename="../data/CameraSchedule.cpp" line="394"/>
         <source>&quot;%1&quot; is not a whole number from 0 to %2</source>
         <translation>“%1”不是 0 到 %2 之间的整数</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="395"/>
+        <location filename="../data/CameraSchedule.cpp" line="398"/>
         <source>only a group of IP cameras has a PoE class</source>
         <translation>只有网络摄像机（IPC）设备组才有 PoE 等级</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="403"/>
+        <location filename="../data/CameraSchedule.cpp" line="406"/>
         <source>the site has no switch &quot;%1&quot;</source>
         <translation>站点没有交换机“%1”</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="405"/>
+        <location filename="../data/CameraSchedule.cpp" line="408"/>
         <source>the site has no recorder &quot;%1&quot;</source>
         <translation>站点没有录像机“%1”</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="428"/>
+        <location filename="../data/CameraSchedule.cpp" line="431"/>
         <source>%1 is not between %2 and %3</source>
         <translation>%1 不在 %2 到 %3 之间</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="449"/>
+        <location filename="../data/CameraSchedule.cpp" line="452"/>
         <source>%1 is not between 1 and the group&apos;s %2 streams</source>
         <translation>%1 不在 1 到该设备组的 %2 路码流之间</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="467"/>
+        <location filename="../data/CameraSchedule.cpp" line="470"/>
         <source>&quot;%1&quot; is not %2 or a whole number of days from %3 to %4</source>
         <translation>“%1”不是 %2，也不是 %3 到 %4 之间的整数天</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="546"/>
+        <location filename="../data/CameraSchedule.cpp" line="549"/>
         <source>(not read)</source>
         <translation>（不读取）</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="610"/>
+        <location filename="../data/CameraSchedule.cpp" line="613"/>
         <source>The schedule cannot be read: %1.</source>
         <translation>无法读取该清单：%1。</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="639"/>
+        <location filename="../data/CameraSchedule.cpp" line="642"/>
         <source>Columns %1 and %2 are both read as %3; read one of them as another column or not at all.</source>
         <translation>第 %1 列和第 %2 列都读作%3；请把其中一列读作其他列或不读取。</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="647"/>
+        <location filename="../data/CameraSchedule.cpp" line="650"/>
         <source>No column is read as %1: every group needs its number of channels.</source>
         <translation>没有读作%1的列：每个设备组都需要通道数。</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="701"/>
+        <location filename="../data/CameraSchedule.cpp" line="704"/>
         <source>The site holds %1 groups and the schedule adds %2; a site holds at most %3 groups.</source>
         <translation>站点已有 %1 个设备组，清单要添加 %2 个；一个站点最多容纳 %3 个设备组。</translation>
     </message>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="723"/>
+        <location filename="../data/CameraSchedule.cpp" line="726"/>
         <source>The camera schedule could not be saved to %1: %2.</source>
         <translation>无法将摄像机清单保存到 %1：%2。</translation>
     </message>
@@ -687,7 +687,7 @@
 <context>
     <name>CsvText</name>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="609"/>
+        <location filename="../data/CameraSchedule.cpp" line="612"/>
         <location filename="../data/CsvText.cpp" line="212"/>
         <source>The schedule is larger than %1 MiB.</source>
         <translation>该清单大于 %1 MiB。</translation>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="89"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="267"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="270"/>
         <source>Add Device</source>
         <translation>添加设备</translation>
     </message>
@@ -843,7 +843,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="399"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="483"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="486"/>
         <source>Recommend Rate :</source>
         <translation>推荐码率：</translation>
     </message>
@@ -854,7 +854,7 @@
     </message>
     <message>
         <location filename="../ui/DeviceEditor/DeviceEditor.ui" line="475"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="271"/>
         <source>+ Add</source>
         <translation>+ 添加</translation>
     </message>
@@ -899,121 +899,121 @@
         <translation>码流数量：</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="312"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="315"/>
         <source>Channel Name</source>
         <translation>通道名称</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="318"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="353"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="321"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="356"/>
         <source>PAL</source>
         <translation>PAL</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="319"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="353"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="322"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="356"/>
         <source>NTSC</source>
         <translation>NTSC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="320"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="342"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="323"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="345"/>
         <source>IPC</source>
         <translation>IPC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="320"/>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="342"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="323"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="345"/>
         <source>DVR</source>
         <translation>DVR</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="358"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="361"/>
         <source>Main stream</source>
         <translation>主码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="359"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="362"/>
         <source>Sub stream</source>
         <translation>子码流</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="599"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="602"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="268"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="271"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="108"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="111"/>
         <source>Stop changing the group</source>
         <translation>停止修改该设备组</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="138"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="141"/>
         <source>Custom bandwidth in Mbps</source>
         <translation>自定义带宽（Mbps）</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="139"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="142"/>
         <source>Video standard</source>
         <translation>视频制式</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="140"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="143"/>
         <source>On for PAL, off for NTSC</source>
         <translation>开为 PAL，关为 NTSC</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="141"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="144"/>
         <source>Editor panel</source>
         <translation>编辑面板</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="142"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="145"/>
         <source>Hides or shows the editor</source>
         <translation>隐藏或显示编辑面板</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="267"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="270"/>
         <source>Change %1</source>
         <translation>修改 %1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="599"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="602"/>
         <source>The site holds %1 groups, as many as a site can hold.</source>
         <translation>站点已有 %1 个设备组，已达上限。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="680"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="682"/>
         <source>Recording: %1</source>
         <translation>录像：%1</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="703"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="705"/>
         <source>%1 kbps is not a rate from 0 to 204800 kbps.</source>
         <translation>%1 kbps 不在 0 到 204800 kbps 之间。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="705"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="707"/>
         <source>&quot;%1&quot; is not a number. Enter a rate from 0 to 204800 kbps.</source>
         <translation>“%1”不是数字。请输入 0 到 204800 kbps 之间的码率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="707"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="709"/>
         <source>The scene has no recommended rate for this encoding and resolution. Enter a rate or choose another resolution.</source>
         <translation>该场景没有此编码类型和分辨率的推荐码率。请输入码率，或选择其他分辨率。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="709"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="711"/>
         <source>The rate field is empty. Enter a rate in kbps before updating.</source>
         <translation>码率为空。更新前请输入码率（kbps）。</translation>
     </message>
     <message>
-        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="710"/>
+        <location filename="../ui/DeviceEditor/DeviceEditor.cpp" line="712"/>
         <source>The rate field is empty. Enter a rate in kbps before adding.</source>
         <translation>码率栏为空。请先输入以 kbps 为单位的码率，再添加。</translation>
     </message>
@@ -1300,7 +1300,7 @@
         <translation>第 %1 列（%2）读作</translation>
     </message>
     <message>
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="209"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="212"/>
         <source>%1.</source>
         <comment>the end of a sentence</comment>
         <translation>%1。</translation>
@@ -1311,14 +1311,14 @@
         <translation>添加 %1：%2，%3 × %4，%5 kbps</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="206"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="209"/>
         <source>%n group(s) will be added</source>
         <translation>
             <numerusform>将添加 %n 个设备组</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="208"/>
+        <location filename="../ui/GroupImportDialog/GroupImportDialog.cpp" line="211"/>
         <source>; %n row(s) left out</source>
         <translation>
             <numerusform>；%n 行不导入</numerusform>
@@ -1328,55 +1328,55 @@
 <context>
     <name>GroupRecording</name>
     <message>
-        <location filename="../data/GroupRecording.cpp" line="47"/>
+        <location filename="../data/GroupRecording.cpp" line="52"/>
         <source>Events %1 %</source>
         <translation>事件 %1 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../data/GroupRecording.cpp" line="49"/>
+        <location filename="../data/GroupRecording.cpp" line="54"/>
         <source>%n stream(s)</source>
         <translation>
             <numerusform>%n 路码流</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../data/GroupRecording.cpp" line="51"/>
+        <location filename="../data/GroupRecording.cpp" line="56"/>
         <source>%n day(s)</source>
         <translation>
             <numerusform>%n 天</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../data/GroupRecording.cpp" line="58"/>
+        <location filename="../data/GroupRecording.cpp" line="63"/>
         <source>On events %1 %</source>
         <translation>事件录像 %1 %</translation>
     </message>
     <message>
-        <location filename="../data/GroupRecording.cpp" line="59"/>
+        <location filename="../data/GroupRecording.cpp" line="64"/>
         <source>Continuous</source>
         <translation>连续</translation>
     </message>
     <message numerus="yes">
-        <location filename="../data/GroupRecording.cpp" line="70"/>
+        <location filename="../data/GroupRecording.cpp" line="75"/>
         <source>%n recorded stream(s)</source>
         <translation>
             <numerusform>录制 %n 路码流</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../data/GroupRecording.cpp" line="71"/>
+        <location filename="../data/GroupRecording.cpp" line="76"/>
         <source>kept %n day(s)</source>
         <translation>
             <numerusform>保存 %n 天</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../data/GroupRecording.cpp" line="72"/>
+        <location filename="../data/GroupRecording.cpp" line="77"/>
         <source>kept for the site&apos;s retention</source>
         <translation>按站点保留天数保存</translation>
     </message>
     <message>
-        <location filename="../data/GroupRecording.cpp" line="73"/>
+        <location filename="../data/GroupRecording.cpp" line="78"/>
         <source>%1, %2, %3</source>
         <translation>%1，%2，%3</translation>
     </message>
@@ -1427,34 +1427,34 @@
 <context>
     <name>NetworkCheck</name>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="34"/>
+        <location filename="../cli/NetworkCheck.cpp" line="15"/>
         <source>Switch %1: uplink %2 of %3 (%4), %5</source>
         <translation>交换机 %1：上行链路 %2 / %3（%4），%5</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="39"/>
+        <location filename="../cli/NetworkCheck.cpp" line="20"/>
         <source>Switch %1: PoE %2 W of %3 W, %4</source>
         <translation>交换机 %1：PoE %2 W / %3 W，%4</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="51"/>
+        <location filename="../cli/NetworkCheck.cpp" line="31"/>
         <source>Recorder %1: incoming %2 of %3 (%4), %5</source>
         <translation>录像机 %1：接入 %2 / %3（%4），%5</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="55"/>
+        <location filename="../cli/NetworkCheck.cpp" line="37"/>
         <source>Recorder %1: storage %2 of %3 usable</source>
         <translation>录像机 %1：存储 %2 / 可用 %3</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="59"/>
-        <source>%1, %2 of %3 days fit, %4</source>
-        <translation>%1，可保存 %2 / %3 天，%4</translation>
+        <location filename="../cli/NetworkCheck.cpp" line="41"/>
+        <source>%1, %2 short, %3</source>
+        <translation>%1，缺少 %2，%3</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="61"/>
-        <source>%1, %2 days of its groups&apos; recording fit, fewer than they keep, %3</source>
-        <translation>%1，可保存其设备组 %2 天的录像，少于它们要保存的天数，%3</translation>
+        <location filename="../cli/NetworkCheck.cpp" line="45"/>
+        <source>%1, %2 of %3 days fit, %4</source>
+        <translation>%1，可保存 %2 / %3 天，%4</translation>
     </message>
 </context>
 <context>
@@ -1471,7 +1471,7 @@
     </message>
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="12"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="135"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="134"/>
         <source>Switches</source>
         <translation>交换机</translation>
     </message>
@@ -1499,7 +1499,7 @@
     </message>
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="19"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="137"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="136"/>
         <source>Recorders</source>
         <translation>录像机</translation>
     </message>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.ui" line="26"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="139"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="138"/>
         <source>Groups</source>
         <translation>设备组</translation>
     </message>
@@ -1560,204 +1560,209 @@
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="73"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="308"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="72"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="307"/>
         <source>None</source>
         <translation>无</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="74"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="73"/>
         <source>Class %1 (%2 W)</source>
         <translation>等级 %1（%2 W）</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="110"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="114"/>
         <source>Switch</source>
         <translation>交换机</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="110"/>
         <source>Uplink</source>
         <translation>上行链路</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="110"/>
         <source>Load</source>
         <translation>负载</translation>
     </message>
     <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="110"/>
         <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
         <source>Use</source>
         <translation>占用</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="110"/>
         <source>PoE</source>
         <translation>PoE</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="113"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="110"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="114"/>
         <source>Recorder</source>
         <translation>录像机</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
         <source>Limit</source>
         <translation>上限</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
         <source>Incoming</source>
         <translation>接入</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="111"/>
         <source>Usable</source>
         <translation>可用</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="113"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
         <source>Needed</source>
         <translation>所需</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="113"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="112"/>
         <source>Days that fit</source>
         <translation>可保存天数</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="114"/>
         <source>Group</source>
         <translation>设备组</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="114"/>
         <source>Channels</source>
         <translation>通道数</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="114"/>
         <source>Bandwidth</source>
         <translation>带宽</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="114"/>
         <source>PoE class</source>
         <translation>PoE 等级</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="116"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="115"/>
         <source>Recording</source>
         <translation>录像</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="136"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="135"/>
         <source>Enter changes the switch, Delete removes it</source>
         <translation>Enter 键更改交换机，Delete 键移除交换机</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="138"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="137"/>
         <source>Enter changes the recorder, Delete removes it</source>
         <translation>Enter 键更改录像机，Delete 键移除录像机</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="140"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="139"/>
         <source>Choose several groups to put them on a switch or a recorder at once</source>
         <translation>可同时选择多个设备组，一次接到同一台交换机或录像机</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="144"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="143"/>
         <source>Set the PoE class</source>
         <translation>设置 PoE 等级</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="145"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="144"/>
         <source>Proposes the encoding that fits the switch&apos;s uplink</source>
         <translation>推荐适合该交换机上行链路的编码参数</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="146"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="145"/>
         <source>How the chosen groups are recorded, and for how long</source>
         <translation>选中设备组的录像方式和保存时间</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="147"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="146"/>
         <source>Puts every group without a recorder on a recorder with room</source>
         <translation>把每个尚无录像机的设备组分配到有余量的录像机</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="239"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="238"/>
         <source>%1 of %2 W</source>
         <translation>%1 / %2 W</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="240"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="239"/>
         <source>%1 W, not checked</source>
         <translation>%1 W，不检查</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="244"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="243"/>
         <source>The cameras draw more power than the PoE budget.</source>
         <translation>摄像机的功耗超过了 PoE 预算。</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="245"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="244"/>
         <source>The uplink needs %1.</source>
         <translation>上行链路需要 %1。</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="267"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="265"/>
+        <source>Its groups keep their recordings for days of their own.</source>
+        <translation>其设备组按各自的天数保存录像。</translation>
+    </message>
+    <message>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="266"/>
         <source>The recorder keeps %1 days.</source>
         <translation>录像机可保存 %1 天。</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="269"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="268"/>
         <source>The groups send more than the recorder takes in.</source>
         <translation>设备组发送的码流超过了录像机的接入带宽。</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="271"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="270"/>
         <source>The disks do not hold what its groups keep.</source>
         <translation>硬盘保存不了其设备组要保存的录像。</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="273"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="272"/>
         <source>The disks do not hold %1 days.</source>
         <translation>硬盘容量不足以保存 %1 天。</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="351"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="350"/>
         <source>Load %1%</source>
         <translation>负载 %1%</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="384"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="383"/>
         <source>Switch %1</source>
         <translation>交换机 %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="461"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="460"/>
         <source>%n new recorder(s) opened.</source>
         <translation>
             <numerusform>新增了 %n 台录像机。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="463"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="462"/>
         <source>Left without a recorder:</source>
         <translation>未分配录像机：</translation>
     </message>
     <message>
-        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="464"/>
+        <location filename="../ui/NetworkPlanPage/NetworkPlanPage.cpp" line="463"/>
         <source>Place Groups</source>
         <translation>分配设备组</translation>
     </message>
@@ -1765,62 +1770,62 @@
 <context>
     <name>NetworkPlanner</name>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="167"/>
+        <location filename="../data/NetworkPlan.cpp" line="168"/>
         <source>fits</source>
         <translation>正常</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="169"/>
+        <location filename="../data/NetworkPlan.cpp" line="170"/>
         <source>busy</source>
         <translation>繁忙</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="171"/>
+        <location filename="../data/NetworkPlan.cpp" line="172"/>
         <source>over</source>
         <translation>超出</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="204"/>
+        <location filename="../data/NetworkPlan.cpp" line="205"/>
         <source>RAID 1 takes exactly 2 bays.</source>
         <translation>RAID 1 需要正好 2 个盘位。</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="206"/>
+        <location filename="../data/NetworkPlan.cpp" line="207"/>
         <source>RAID 5 takes at least 3 bays.</source>
         <translation>RAID 5 至少需要 3 个盘位。</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="208"/>
+        <location filename="../data/NetworkPlan.cpp" line="209"/>
         <source>RAID 6 takes at least 4 bays.</source>
         <translation>RAID 6 至少需要 4 个盘位。</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="212"/>
+        <location filename="../data/NetworkPlan.cpp" line="213"/>
         <source>RAID 10 takes an even number of at least 4 bays.</source>
         <translation>RAID 10 需要至少 4 个且为偶数的盘位。</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="247"/>
+        <location filename="../data/NetworkPlan.cpp" line="248"/>
         <source>Recorder %1</source>
         <translation>录像机 %1</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="311"/>
+        <location filename="../data/NetworkPlan.cpp" line="312"/>
         <source>%1 needs %2; a recorder takes %3</source>
         <translation>%1 需要 %2；一台录像机只能接入 %3</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="314"/>
+        <location filename="../data/NetworkPlan.cpp" line="315"/>
         <source>%1 needs %2 TB for the retention; a recorder holds %3 TB</source>
         <translation>%1 在保留天数内需要 %2 TB；一台录像机只能容纳 %3 TB</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="346"/>
+        <location filename="../data/NetworkPlan.cpp" line="347"/>
         <source>A name has 1 to 40 characters.</source>
         <translation>名称为 1 到 40 个字符。</translation>
     </message>
     <message>
-        <location filename="../data/NetworkPlan.cpp" line="349"/>
+        <location filename="../data/NetworkPlan.cpp" line="350"/>
         <source>The name %1 is taken.</source>
         <translation>名称 %1 已被使用。</translation>
     </message>
@@ -2010,10 +2015,12 @@
             <numerusform>按站点的 %n 天</numerusform>
         </translation>
     </message>
-    <message>
-        <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="31"/>
-        <source> days</source>
-        <translation> 天</translation>
+    <message numerus="yes">
+        <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="70"/>
+        <source> day(s)</source>
+        <translation>
+            <numerusform> 天</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../ui/RecordingDialog/RecordingDialog.cpp" line="34"/>
@@ -2502,50 +2509,50 @@
         <translation>它以只读方式打开。</translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="292"/>
+        <location filename="../report/PdfReportLayout.cpp" line="293"/>
         <source>Device groups</source>
         <translation>设备组</translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="294"/>
-        <location filename="../report/PdfReportLayout.cpp" line="349"/>
+        <location filename="../report/PdfReportLayout.cpp" line="295"/>
+        <location filename="../report/PdfReportLayout.cpp" line="350"/>
         <source>The site has no groups.</source>
         <translation>该站点没有设备组。</translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="304"/>
+        <location filename="../report/PdfReportLayout.cpp" line="305"/>
         <location filename="../report/SiteWorkbook.cpp" line="409"/>
         <source>Totals</source>
         <translation>合计</translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="305"/>
+        <location filename="../report/PdfReportLayout.cpp" line="306"/>
         <source>Groups</source>
         <translation>设备组数</translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="319"/>
+        <location filename="../report/PdfReportLayout.cpp" line="320"/>
         <source>Storage estimate</source>
         <translation>存储估算</translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="347"/>
+        <location filename="../report/PdfReportLayout.cpp" line="348"/>
         <source>Bandwidth by group</source>
         <translation>各设备组带宽</translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="360"/>
+        <location filename="../report/PdfReportLayout.cpp" line="361"/>
         <source>The %1 groups of the largest bandwidth, and the other groups together in the hatched bar.</source>
         <translation>带宽最大的 %1 个设备组，其余设备组合计为斜线条。</translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="369"/>
+        <location filename="../report/PdfReportLayout.cpp" line="370"/>
         <location filename="../report/SiteWorkbook.cpp" line="533"/>
         <source>Encoding proposal</source>
         <translation>编码建议</translation>
     </message>
     <message>
-        <location filename="../report/PdfReportLayout.cpp" line="566"/>
+        <location filename="../report/PdfReportLayout.cpp" line="567"/>
         <source>Page %1 of %2</source>
         <translation>第 %1 页，共 %2 页</translation>
     </message>

@@ -85,6 +85,9 @@ DeviceEditor::DeviceEditor(std::shared_ptr<const DeviceConfigTables> tables, Sit
     connect(m_cancelEditAction, &QAction::triggered, this, &DeviceEditor::cancelEdit);
     connect(ui->m_btnCancelEdit, &QPushButton::clicked, this, &DeviceEditor::cancelEdit);
     connect(ui->m_btnRecording, &QPushButton::clicked, this, &DeviceEditor::chooseRecording);
+    // Fewer streams leave fewer to record, and the button says so.
+    connect(ui->streamCountsEdit, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this](int streams) { showRecording(m_recording.forStreams(streams)); });
 
     initEditor();
     makeAddDevicePageConnections();
@@ -642,8 +645,7 @@ StructDeviceItem DeviceEditor::groupFromEditor(int groupNumber, double bitRate) 
         item.frameRate = ui->m_comboxFrameRate->currentText();
     }
     item.deviceType = ui->m_comboBoxDeviceType->currentIndex() == 1 ? DeviceKind::Dvr : DeviceKind::Ipc;
-    item.recording = m_recording;
-    item.recording.recordedStreams = std::min(m_recording.recordedStreams, item.streamCount);
+    item.recording = m_recording.forStreams(item.streamCount);
     return item;
 }
 

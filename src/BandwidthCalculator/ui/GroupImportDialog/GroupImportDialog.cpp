@@ -187,6 +187,11 @@ void GroupImportDialog::convert()
     m_leftOut = conversion.refusals.size();
     if (problem.isEmpty())
         problem = CameraSchedule::roomProblem(m_siteGroups.size(), m_groups.size());
+    // With a problem no row adds anything, and none is listed as if it did.
+    if (!problem.isEmpty()) {
+        m_groups.clear();
+        conversion.groups.clear();
+    }
 
     QVector<int> groupRows;
     groupRows.reserve(conversion.groups.size());
@@ -201,8 +206,6 @@ void GroupImportDialog::showOutcome(const QString& problem)
 {
     ui->m_labelImportProblem->setText(problem);
     ui->m_labelImportProblem->setVisible(!problem.isEmpty());
-    if (!problem.isEmpty())
-        m_groups.clear();
     QString summary = tr("%n group(s) will be added", "", m_groups.size());
     if (m_leftOut > 0)
         summary += tr("; %n row(s) left out", "", m_leftOut);

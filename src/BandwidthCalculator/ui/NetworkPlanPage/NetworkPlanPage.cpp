@@ -5,7 +5,6 @@
 #include "Pantile/widgets/WarningDlg/WarningDlg.h"
 #include "data/EncodingChoices.h"
 #include "data/Rules.h"
-#include "data/SiteEstimates.h"
 #include "site/SiteSession.h"
 #include "ui/NetworkSwitchDialog/NetworkSwitchDialog.h"
 #include "ui/RecorderDialog/RecorderDialog.h"
@@ -250,7 +249,6 @@ void NetworkPlanPage::showSwitches(const NetworkFigures& figures)
 void NetworkPlanPage::showRecorders(const NetworkFigures& figures)
 {
     const Site& site = m_session->site().site();
-    const bool ownRecording = anyGroupHasOwnRecording(site.groups);
     QTableWidget* table = ui->recorderTable;
     const QSet<int> selected = selectedRowsOf(table);
     table->setRowCount(site.recorders.size());
@@ -264,10 +262,11 @@ void NetworkPlanPage::showRecorders(const NetworkFigures& figures)
         setCell(table, row, RecorderNeeded, terabytesText(load.storageBytes), true);
         const QString days = std::isinf(load.daysThatFit) ? QStringLiteral("—") : QString::number(load.daysThatFit, 'f', 1);
         setCell(table, row, RecorderDays, days, true);
-        QString why = tr("The recorder keeps %1 days.").arg(site.storage.retentionDays);
+        QString why = load.groupsKeepOwnDays ? tr("Its groups keep their recordings for days of their own.")
+                                             : tr("The recorder keeps %1 days.").arg(site.storage.retentionDays);
         if (load.incomingOver)
             why = tr("The groups send more than the recorder takes in.");
-        else if (load.storageOver && ownRecording)
+        else if (load.storageOver && load.groupsKeepOwnDays)
             why = tr("The disks do not hold what its groups keep.");
         else if (load.storageOver)
             why = tr("The disks do not hold %1 days.").arg(site.storage.retentionDays);

@@ -28,13 +28,14 @@ RecordingDialog::RecordingDialog(int mostStreams, int siteRetentionDays, QWidget
     ui->m_spinBoxRecordedStreams->setToolTip(tr("How many streams of each channel the recorder stores"));
     ui->m_spinBoxRetention->setRange(kSiteRetention, RecordingRules::kMostRetentionDays);
     ui->m_spinBoxRetention->setSpecialValueText(tr("The site's %n day(s)", "", siteRetentionDays));
-    ui->m_spinBoxRetention->setSuffix(tr(" days"));
+
     ui->m_labelRecordingNote->setTextFormat(Qt::PlainText);
     ui->m_labelRecordingNote->setText(
         tr("A recorder takes in the recorded streams all the time; on events it stores only the share events fill."));
     setCenterWidget(m_borderWidget);
     SetFixedSize(440, 380);
     connect(ui->m_comboBoxRecordingMode, qOverload<int>(&QComboBox::currentIndexChanged), this, &RecordingDialog::showMode);
+    connect(ui->m_spinBoxRetention, qOverload<int>(&QSpinBox::valueChanged), this, &RecordingDialog::showDaysSuffix);
     setRecording(GroupRecording());
 }
 
@@ -49,6 +50,7 @@ void RecordingDialog::setRecording(const GroupRecording& shown)
     ui->m_spinBoxEventShare->setValue(shown.eventSharePercent);
     ui->m_spinBoxRecordedStreams->setValue(shown.recordedStreams);
     ui->m_spinBoxRetention->setValue(shown.retentionDays.value_or(kSiteRetention));
+    showDaysSuffix(ui->m_spinBoxRetention->value());
     showMode();
 }
 
@@ -61,6 +63,11 @@ GroupRecording RecordingDialog::recording() const
     if (ui->m_spinBoxRetention->value() != kSiteRetention)
         chosen.retentionDays = ui->m_spinBoxRetention->value();
     return chosen;
+}
+
+void RecordingDialog::showDaysSuffix(int days)
+{
+    ui->m_spinBoxRetention->setSuffix(tr(" day(s)", "", days));
 }
 
 void RecordingDialog::showMode()

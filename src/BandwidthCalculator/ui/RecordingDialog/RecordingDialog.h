@@ -23,6 +23,7 @@ public:
 
 private:
     void showMode();
+    void showDaysSuffix(int days);
 
     Ui::RecordingDialog* ui;
     QWidget* m_borderWidget;
