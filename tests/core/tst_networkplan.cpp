@@ -234,25 +234,25 @@ struct RecordedGroup
     int ownDays;
 };
 
-StructDeviceItem recorded(int number, const RecordedGroup& spec)
+StructDeviceItem recorded(int number, const RecordedGroup& setting)
 {
-    StructDeviceItem item = group(number, spec.channels, spec.kbps, QString(), QStringLiteral("NVR"));
+    StructDeviceItem item = group(number, setting.channels, setting.kbps, QString(), QStringLiteral("NVR"));
     item.streamCount = 3;
-    item.recording.recordedStreams = spec.recordedStreams;
-    if (spec.sharePercent < 100) {
+    item.recording.recordedStreams = setting.recordedStreams;
+    if (setting.sharePercent < 100) {
         item.recording.mode = RecordingMode::Events;
-        item.recording.eventSharePercent = spec.sharePercent;
+        item.recording.eventSharePercent = setting.sharePercent;
     }
-    if (spec.ownDays > 0)
-        item.recording.retentionDays = spec.ownDays;
+    if (setting.ownDays > 0)
+        item.recording.retentionDays = setting.ownDays;
     return item;
 }
 
 // A day of a group written out: channels x kbps x recorded streams x 1000 / 8
 // x 3600 x 24 hours x the share of the day recorded.
-double dailyBytes(const RecordedGroup& spec)
+double dailyBytes(const RecordedGroup& setting)
 {
-    return spec.channels * spec.kbps * spec.recordedStreams * 1000.0 / 8.0 * 3600.0 * 24 * spec.sharePercent / 100.0;
+    return setting.channels * setting.kbps * setting.recordedStreams * 1000.0 / 8.0 * 3600.0 * 24 * setting.sharePercent / 100.0;
 }
 
 } // namespace
@@ -283,11 +283,11 @@ void TestNetworkPlan::recorderOfGroupsRecordingTheirOwnWay()
     double incoming = 0.0;
     double daily = 0.0;
     double stored = 0.0;
-    for (const RecordedGroup& spec : groups) {
-        site.groups.append(recorded(site.groups.size() + 1, spec));
-        incoming += spec.channels * spec.kbps * spec.recordedStreams;
-        daily += dailyBytes(spec);
-        stored += dailyBytes(spec) * (spec.ownDays > 0 ? spec.ownDays : 30);
+    for (const RecordedGroup& setting : groups) {
+        site.groups.append(recorded(site.groups.size() + 1, setting));
+        incoming += setting.channels * setting.kbps * setting.recordedStreams;
+        daily += dailyBytes(setting);
+        stored += dailyBytes(setting) * (setting.ownDays > 0 ? setting.ownDays : 30);
     }
 
     const RecorderFigures nvr = networkFigures(site).recorders.at(0);
