@@ -609,7 +609,7 @@ CsvTable CameraSchedule::readFile(const QString& path)
         return CsvText::read(file.bytes);
     CsvTable refused;
     refused.error = file.status == ShareTools::FileContents::Status::TooLarge
-        ? CsvText::tr("The schedule is larger than %1 MiB.").arg(CsvText::kLargestBytes / (1024 * 1024))
+        ? CsvText::tooLargeProblem()
         : tr("The schedule cannot be read: %1.").arg(file.reason);
     return refused;
 }

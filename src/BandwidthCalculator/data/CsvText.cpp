@@ -207,11 +207,6 @@ CsvTable readUtf8(const QByteArray& utf8, TextEncoding encoding, char preferredS
     return table;
 }
 
-QString tooLargeError()
-{
-    return CsvText::tr("The schedule is larger than %1 MiB.").arg(CsvText::kLargestBytes / (1024 * 1024));
-}
-
 QString binaryError()
 {
     return CsvText::tr("The schedule is not text: it holds NUL characters.");
@@ -238,11 +233,16 @@ QByteArray written(const QString& field, char separator)
 
 } // namespace
 
+QString CsvText::tooLargeProblem()
+{
+    return tr("The schedule is larger than %1 MiB.").arg(kLargestBytes / (1024 * 1024));
+}
+
 CsvTable CsvText::read(const QByteArray& bytes)
 {
     CsvTable refused;
     if (bytes.size() > kLargestBytes)
-        refused.error = tooLargeError();
+        refused.error = tooLargeProblem();
     else if (bytes.contains('\0'))
         refused.error = binaryError();
     if (!refused.isRead())
@@ -255,7 +255,7 @@ CsvTable CsvText::readText(const QString& text)
 {
     CsvTable refused;
     if (text.size() > kLargestBytes)
-        refused.error = tooLargeError();
+        refused.error = tooLargeProblem();
     else if (text.contains(QChar::Null))
         refused.error = binaryError();
     if (!refused.isRead())
@@ -265,7 +265,7 @@ CsvTable CsvText::readText(const QString& text)
         content.remove(0, 1);
     const QByteArray utf8 = content.toUtf8();
     if (utf8.size() > kLargestBytes) {
-        refused.error = tooLargeError();
+        refused.error = tooLargeProblem();
         return refused;
     }
     return readUtf8(utf8, TextEncoding::Utf8, '\t');

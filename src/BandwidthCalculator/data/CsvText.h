@@ -65,6 +65,9 @@ public:
     // header holds no separator.
     static CsvTable readText(const QString& text);
 
+    // Why an input larger than kLargestBytes is refused.
+    static QString tooLargeProblem();
+
     // The fields separated and ended by CRLF; a field is quoted when a reader
     // would otherwise take it apart or trim it.
     static QByteArray line(const QStringList& fields, char separator = ',');

@@ -686,8 +686,7 @@
 <context>
     <name>CsvText</name>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="612"/>
-        <location filename="../data/CsvText.cpp" line="212"/>
+        <location filename="../data/CsvText.cpp" line="238"/>
         <source>The schedule is larger than %1 MiB.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -727,7 +726,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../data/CsvText.cpp" line="217"/>
+        <location filename="../data/CsvText.cpp" line="212"/>
         <source>The schedule is not text: it holds NUL characters.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1447,22 +1446,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="31"/>
+        <location filename="../cli/NetworkCheck.cpp" line="32"/>
         <source>Recorder %1: incoming %2 of %3 (%4), %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="37"/>
+        <location filename="../cli/NetworkCheck.cpp" line="38"/>
         <source>Recorder %1: storage %2 of %3 usable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="41"/>
+        <location filename="../cli/NetworkCheck.cpp" line="42"/>
         <source>%1, %2 short, %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="45"/>
+        <location filename="../cli/NetworkCheck.cpp" line="46"/>
         <source>%1, %2 of %3 days fit, %4</source>
         <translation type="unfinished"></translation>
     </message>

@@ -687,8 +687,7 @@
 <context>
     <name>CsvText</name>
     <message>
-        <location filename="../data/CameraSchedule.cpp" line="612"/>
-        <location filename="../data/CsvText.cpp" line="212"/>
+        <location filename="../data/CsvText.cpp" line="238"/>
         <source>The schedule is larger than %1 MiB.</source>
         <translation>该清单大于 %1 MiB。</translation>
     </message>
@@ -728,7 +727,7 @@
         <translation>该清单是空的。</translation>
     </message>
     <message>
-        <location filename="../data/CsvText.cpp" line="217"/>
+        <location filename="../data/CsvText.cpp" line="212"/>
         <source>The schedule is not text: it holds NUL characters.</source>
         <translation>该清单不是文本：其中含有 NUL 字符。</translation>
     </message>
@@ -1437,22 +1436,22 @@
         <translation>交换机 %1：PoE %2 W / %3 W，%4</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="31"/>
+        <location filename="../cli/NetworkCheck.cpp" line="32"/>
         <source>Recorder %1: incoming %2 of %3 (%4), %5</source>
         <translation>录像机 %1：接入 %2 / %3（%4），%5</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="37"/>
+        <location filename="../cli/NetworkCheck.cpp" line="38"/>
         <source>Recorder %1: storage %2 of %3 usable</source>
         <translation>录像机 %1：存储 %2 / 可用 %3</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="41"/>
+        <location filename="../cli/NetworkCheck.cpp" line="42"/>
         <source>%1, %2 short, %3</source>
         <translation>%1，缺少 %2，%3</translation>
     </message>
     <message>
-        <location filename="../cli/NetworkCheck.cpp" line="45"/>
+        <location filename="../cli/NetworkCheck.cpp" line="46"/>
         <source>%1, %2 of %3 days fit, %4</source>
         <translation>%1，可保存 %2 / %3 天，%4</translation>
     </message>
